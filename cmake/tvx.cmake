@@ -1,0 +1,61 @@
+# Project-wide helpers.
+
+set(TVX_PROTO_ROOT ${PROJECT_SOURCE_DIR}/proto)
+set(TVX_PROTO_GEN ${PROJECT_BINARY_DIR}/proto-gen)
+file(MAKE_DIRECTORY ${TVX_PROTO_GEN})
+find_program(TVX_GRPC_CPP_PLUGIN grpc_cpp_plugin REQUIRED)
+
+# tvx_proto_library(<name> DIR <dir under proto/> [DEPS <proto libs>])
+# Generates every .proto below proto/<dir> at build time.  Messages go into
+# <name>; service stubs (files declaring a service) into <name>_grpc, compiled
+# in the heavy job pool.  Generated code is built without debug information.
+function(tvx_proto_library name)
+  cmake_parse_arguments(P "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE protos CONFIGURE_DEPENDS ${TVX_PROTO_ROOT}/${P_DIR}/*.proto)
+  set(msg_srcs)
+  set(grpc_srcs)
+  foreach(proto ${protos})
+    file(RELATIVE_PATH rel ${TVX_PROTO_ROOT} ${proto})
+    string(REGEX REPLACE "\\.proto$" "" stem ${rel})
+    file(STRINGS ${proto} service_lines REGEX "^[ \t]*service[ \t]")
+    set(outs ${TVX_PROTO_GEN}/${stem}.pb.cc ${TVX_PROTO_GEN}/${stem}.pb.h)
+    set(grpc_args)
+    if(service_lines)
+      list(APPEND outs ${TVX_PROTO_GEN}/${stem}.grpc.pb.cc ${TVX_PROTO_GEN}/${stem}.grpc.pb.h)
+      set(grpc_args --grpc_out=${TVX_PROTO_GEN} --plugin=protoc-gen-grpc=${TVX_GRPC_CPP_PLUGIN})
+      list(APPEND grpc_srcs ${TVX_PROTO_GEN}/${stem}.grpc.pb.cc)
+    endif()
+    list(APPEND msg_srcs ${TVX_PROTO_GEN}/${stem}.pb.cc)
+    add_custom_command(
+      OUTPUT ${outs}
+      COMMAND protobuf::protoc -I ${TVX_PROTO_ROOT} --cpp_out=${TVX_PROTO_GEN} ${grpc_args} ${proto}
+      DEPENDS ${proto} protobuf::protoc
+      COMMENT "protoc ${rel}"
+      VERBATIM)
+  endforeach()
+  add_library(${name} STATIC ${msg_srcs})
+  target_include_directories(${name} PUBLIC ${TVX_PROTO_GEN})
+  target_link_libraries(${name} PUBLIC protobuf::libprotobuf ${P_DEPS})
+  target_compile_options(${name} PRIVATE -g0 -w)
+  if(grpc_srcs)
+    add_library(${name}_grpc STATIC ${grpc_srcs})
+    target_link_libraries(${name}_grpc PUBLIC ${name} gRPC::grpc++)
+    target_compile_options(${name}_grpc PRIVATE -g0 -w)
+    set_property(TARGET ${name}_grpc PROPERTY JOB_POOL_COMPILE tvx_heavy)
+  endif()
+endfunction()
+
+# tvx_warnings(<target>): the project's warning set on hand-written code.
+function(tvx_warnings target)
+  target_compile_options(${target} PRIVATE ${TVX_WARNINGS})
+endfunction()
+
+# tvx_gtest(<name> SOURCES ... LIBS ...): one GoogleTest binary registered with CTest.
+function(tvx_gtest name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+  tvx_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "TZ=UTC")
+endfunction()
+include(GoogleTest)
