@@ -1,0 +1,33 @@
+#include "server/service_registry.h"
+
+#include "services/utils/app_info_service.h"
+#include "services/utils/serial_port_service.h"
+
+namespace tvx {
+namespace {
+
+template <typename Service>
+ServiceEntry entry(std::string grpc_name) {
+  return {std::move(grpc_name), [] { return std::unique_ptr<grpc::Service>(new Service()); }};
+}
+
+}  // namespace
+
+// Registration order is fixed: application information first, serial ports
+// tenth among all the families; families slot in at their places as built.
+const std::vector<ServiceEntry>& service_registry() {
+  static const std::vector<ServiceEntry> registry = {
+      entry<services::AppInfoServiceImpl>("tvx.AppInfo"),
+      // tvx.MirathNgPlus, tvx.ext.MirathNgPlusExt, tvx.dr_ng.DrNg,
+      // tvx.BulkMeterProto, tvx.gateway.Gateway, tvx.Jvx330,
+      // tvx.MonophaseRecloser, tvx.residential_water_meter.ResidentialWaterMeter
+      entry<services::SerialPortServiceImpl>("tvx.SerialPort"),
+      // tvx.Tolm, tvx.TolmNG, tvx.TolmTHS, tvx.ext.TolmTHSExt,
+      // tvx.selvanto.SelvantoProto, tvx.selvanto_ng.SelvantoNG,
+      // tvx.dlms.DlmsCommands, tvx.abnt.AbntCommand, tvx.dlt645.Dlt645Command,
+      // qz.MetrologyNg
+  };
+  return registry;
+}
+
+}  // namespace tvx

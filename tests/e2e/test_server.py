@@ -1,0 +1,175 @@
+"""The server binary seen from outside: command line, start-up lines, the
+utility services and the health check, called with Python's gRPC stack."""
+import argparse
+import os
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import grpc
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tvx_client  # noqa: E402
+
+ARGS = None
+
+# Every service of the fixed registration order, with one method to probe
+# (path, streaming reply?).  BUILT grows as families land.
+SERVICES = {
+    "tvx.AppInfo": ("/tvx.AppInfo/GetAppName", True),
+    "tvx.SerialPort": ("/tvx.SerialPort/ListSerialPorts", False),
+}
+BUILT = {"tvx.AppInfo", "tvx.SerialPort"}
+NOT_YET_BUILT_PROBES = {
+    "tvx.TolmNG": "/tvx.TolmNG/GetClock",
+    "tvx.dlms.DlmsCommands": "/tvx.dlms.DlmsCommands/Connect",
+}
+
+
+def run_binary(args, cwd):
+    return subprocess.run([ARGS.server] + args, cwd=cwd, capture_output=True, timeout=30)
+
+
+class CommandLine(unittest.TestCase):
+    def assert_usage(self, args):
+        cwd = tempfile.mkdtemp(prefix="tvx-cli-")
+        result = run_binary(args, cwd)
+        self.assertEqual(result.returncode, 255)
+        out = result.stdout.decode()
+        self.assertTrue(out.startswith("SYNOPSIS\n"), out)
+        self.assertIn(f"{ARGS.server} <server port>", out)
+        self.assertNotIn("OPTIONS", out)
+        self.assertEqual(os.listdir(cwd), [], "nothing may be created before parsing")
+
+    def test_no_value_prints_usage(self):
+        self.assert_usage([])
+
+    def test_two_values_print_usage(self):
+        self.assert_usage(["50051", "50052"])
+
+    def test_port_out_of_range_is_refused(self):
+        cwd = tempfile.mkdtemp(prefix="tvx-cli-")
+        result = run_binary(["70000"], cwd)
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn(b"70000", result.stderr)
+        self.assertNotIn(b"Server listening", result.stdout)
+
+    def test_port_in_use_is_refused(self):
+        holder = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        holder.bind(("0.0.0.0", 0))
+        holder.listen(1)
+        port = holder.getsockname()[1]
+        try:
+            server = tvx_client.ServerProcess(ARGS.server, [str(port)])
+            self.assertIsNone(server.wait_listening())
+            code, err = server.stop()
+            self.assertNotEqual(code, 0)
+            self.assertNotIn(b"Server listening", server.stdout)
+            self.assertIn(str(port).encode(), err)
+        finally:
+            holder.close()
+
+
+class RunningServer(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        stubs = tempfile.mkdtemp(prefix="tvx-stubs-")
+        tvx_client.generate_stubs(ARGS.proto_root, [
+            "utils/commons.proto", "utils/app_info.proto",
+            "utils/serial_port_transceiver.proto", "utils/serial_port.proto"], stubs)
+        cls.server = tvx_client.ServerProcess(ARGS.server, ["0"])
+        port = cls.server.wait_listening()
+        assert port, cls.server.stop()
+        cls.channel = grpc.insecure_channel(f"127.0.0.1:{port}")
+        grpc.channel_ready_future(cls.channel).result(timeout=10)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.channel.close()
+        cls.server.stop()
+
+    def test_start_up_lines(self):
+        out = self.server.stdout.decode()
+        self.assertTrue(out.startswith("\n"))
+        self.assertIn("\n\ntarvexSDK 2.4.2\n", out)
+        self.assertIn(f"Server listening on port {self.server.port}\n", out)
+        self.assertNotEqual(self.server.port, 0)
+
+    def test_app_info_streams_one_reply_each(self):
+        pb = tvx_client.load("utils.app_info_pb2")
+        stub = tvx_client.load("utils.app_info_pb2_grpc").AppInfoStub(self.channel)
+        names = [r.app_name for r in stub.GetAppName(pb.GetAppNameRequest(), timeout=10)]
+        versions = [r.app_version for r in stub.GetAppVersion(pb.GetAppVersionRequest(), timeout=10)]
+        self.assertEqual(names, ["tarvexSDK"])
+        self.assertEqual(versions, ["2.4.2"])
+
+    def test_serial_port_lists_agree(self):
+        pb = tvx_client.load("utils.serial_port_pb2")
+        tpb = tvx_client.load("utils.serial_port_transceiver_pb2")
+        commons = tvx_client.load("utils.commons_pb2")
+        stub = tvx_client.load("utils.serial_port_pb2_grpc").SerialPortStub(self.channel)
+        full = stub.ListSerialPorts(pb.ListSerialPortsRequest(), timeout=10)
+        only = stub.ListOnlySerialPorts(pb.ListSerialPortsRequest(), timeout=10)
+        trans = stub.ListTranceiverPorts(tpb.ListTranceiverPortsRequest(), timeout=10)
+        self.assertEqual(list(full.ports), list(only.ports))
+        self.assertEqual([p.ports for p in full.ports_complete_info], list(full.ports))
+        self.assertTrue(trans.HasField("status_status_ports_transceiver"))
+        found = commons.TRANSCEIVER_FOUND_SERIAL_PORT
+        expected = found if len(trans.ports_transceiver_info) else commons.TRANSCEIVER_NOT_FOUND_SERIAL_PORT
+        self.assertEqual(trans.status_status_ports_transceiver, expected)
+        for port in trans.ports_transceiver_info:
+            self.assertIn("Prolific", port.description)
+
+    def test_health_check_serves(self):
+        pb = tvx_client.load("health_check_pb2")
+        stub = tvx_client.load("health_check_pb2_grpc").HealthStub(self.channel)
+        reply = stub.Check(pb.HealthCheckRequest(service=""), timeout=10)
+        self.assertEqual(reply.status, pb.HealthCheckResponse.SERVING)
+
+    def probe(self, path, streaming):
+        identity = lambda b: b  # noqa: E731  raw bytes: an empty request message
+        if streaming:
+            call = self.channel.unary_stream(path, request_serializer=identity,
+                                             response_deserializer=identity)
+            return list(call(b"", timeout=10))
+        call = self.channel.unary_unary(path, request_serializer=identity,
+                                        response_deserializer=identity)
+        return call(b"", timeout=10)
+
+    def test_built_services_answer_under_their_names(self):
+        for name in BUILT:
+            path, streaming = SERVICES[name]
+            with self.subTest(service=name):
+                self.probe(path, streaming)  # raises on UNIMPLEMENTED
+
+    def test_services_not_built_are_absent(self):
+        for name, path in NOT_YET_BUILT_PROBES.items():
+            if name in BUILT:
+                continue
+            with self.subTest(service=name):
+                with self.assertRaises(grpc.RpcError) as caught:
+                    self.probe(path, False)
+                self.assertEqual(caught.exception.code(), grpc.StatusCode.UNIMPLEMENTED)
+
+
+class Shutdown(unittest.TestCase):
+    def test_sigint_and_sigterm_end_in_order(self):
+        for sig in (signal.SIGINT, signal.SIGTERM):
+            with self.subTest(signal=sig):
+                server = tvx_client.ServerProcess(ARGS.server, ["0"])
+                self.assertTrue(server.wait_listening())
+                code, _ = server.stop(sig)
+                self.assertEqual(code, 0)
+                with open(os.path.join(server.cwd, "config.ini")) as f:
+                    self.assertIn("[Log]", f.read())
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--server", required=True)
+    parser.add_argument("--proto-root", required=True)
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
