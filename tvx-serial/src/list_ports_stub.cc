@@ -1,5 +1,0 @@
-#include "serial/serial.h"
-
-namespace serial {
-std::vector<PortInfo> list_ports() { return {}; }
-}  // namespace serial
