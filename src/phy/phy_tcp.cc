@@ -1,0 +1,196 @@
+#include "phy/phy_tcp.h"
+
+#include <fmt/format.h>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/write.hpp>
+#include <iostream>
+#include <stdexcept>
+#include <thread>
+
+#include "phy/phy_exceptions.h"
+#include "phy/tcp_socket_errors.h"
+
+namespace sdk::phy {
+namespace {
+
+using boost::asio::ip::tcp;
+using std::chrono::milliseconds;
+
+constexpr int max_continuation_writes = 5;
+
+milliseconds positive_or(std::int32_t value_ms, std::int32_t fallback_ms) {
+  return milliseconds(value_ms > 0 ? value_ms : fallback_ms);
+}
+
+// Conditions outside the table are shown on standard output, as the rest of
+// the transport's diagnostics are, and otherwise ignored.
+void print_unmapped(const boost::system::error_code& error) {
+  std::cout << error.message() << std::endl;
+}
+
+}  // namespace
+
+PhyTcp::PhyTcp(const PhyTcpSettings& settings, std::shared_ptr<PhyListener> listener,
+               std::shared_ptr<PhyCallbacks> callbacks)
+    : Phy(PHY_KIND_TCP, fmt::format("{}:{:1d}", settings.host, settings.port)),
+      listener_(std::move(listener)),
+      callbacks_(std::move(callbacks)),
+      port_(settings.port),
+      host_(settings.host),
+      read_window_(milliseconds(settings.read_window_ms > 0 ? settings.read_window_ms : 0)),
+      connect_timeout_(positive_or(settings.connect_timeout_ms, default_connect_timeout_ms)),
+      socket_(io_) {}
+
+PhyTcp::~PhyTcp() {
+  boost::system::error_code ignored;
+  socket_.close(ignored);
+}
+
+boost::system::error_code PhyTcp::try_connect(milliseconds deadline,
+                                              boost::system::error_code& resolve_error) {
+  tcp::resolver resolver(io_);
+  boost::system::error_code connect_error = boost::asio::error::timed_out;
+  bool finished = false;
+  resolve_error = {};
+  resolver.async_resolve(
+      host_, fmt::format("{:1d}", port_),
+      [&](const boost::system::error_code& error, const tcp::resolver::results_type& results) {
+        if (error) {
+          resolve_error = error;
+          finished = true;
+          return;
+        }
+        boost::asio::async_connect(
+            socket_, results, [&](const boost::system::error_code& e, const tcp::endpoint&) {
+              connect_error = e;
+              finished = true;
+            });
+      });
+  io_.restart();
+  io_.run_for(deadline);
+  if (!finished) {
+    // Out of time: cancel what is outstanding and let it complete here, so no
+    // handler outlives this frame.
+    resolver.cancel();
+    boost::system::error_code ignored;
+    socket_.close(ignored);
+    io_.restart();
+    io_.run();
+    return boost::asio::error::timed_out;
+  }
+  return resolve_error ? resolve_error : connect_error;
+}
+
+void PhyTcp::connect() {
+  boost::system::error_code resolve_error;
+  const boost::system::error_code error = try_connect(connect_timeout_, resolve_error);
+  if (!error) return;
+  raise_for_condition(classify_socket_error(error));
+  throw std::runtime_error(
+      fmt::format("{}: {}", resolve_error ? "resolve" : "connect", error.message()));
+}
+
+void PhyTcp::reconnect() {
+  boost::system::error_code ignored;
+  socket_.close(ignored);
+  boost::system::error_code resolve_error;
+  if (try_connect(connect_timeout_, resolve_error)) throw PhyTcpExceptionConnectionWasAborted();
+}
+
+void PhyTcp::handle_read_error(const boost::system::error_code& error) {
+  const TcpErrorCondition condition = classify_socket_error(error);
+  switch (condition) {
+    case TcpErrorCondition::none:
+    case TcpErrorCondition::operation_aborted:  // the window closed before data came
+      return;
+    case TcpErrorCondition::connection_aborted:
+      reconnect();
+      return;
+    case TcpErrorCondition::end_of_stream: {
+      // The peer closed the connection: later operations see a closed socket.
+      boost::system::error_code ignored;
+      socket_.close(ignored);
+      break;
+    }
+    case TcpErrorCondition::address_in_use:
+      std::cout << "PhyTcpExceptionAddressIsAlreadyInUse" << std::flush;
+      return;
+    case TcpErrorCondition::unknown:
+      print_unmapped(error);
+      return;
+    default:
+      break;
+  }
+  raise_for_condition(condition);
+}
+
+std::uint32_t PhyTcp::read(std::uint8_t* buffer, std::uint32_t count) {
+  callbacks_->check_cancelled();
+  if (!socket_.is_open()) throw PhyTcpExceptionSocketIsClosed();
+
+  std::size_t received = 0;
+  boost::system::error_code error;
+  bool pending = true;
+  socket_.async_receive(boost::asio::buffer(buffer, count),
+                        [&](const boost::system::error_code& e, std::size_t n) {
+                          received = n;
+                          error = e;
+                          pending = false;
+                        });
+  // The receive completes with the bytes present when data first arrives;
+  // the read still lasts the whole window, as the protocol layers expect.
+  const auto window_end = std::chrono::steady_clock::now() + read_window_;
+  io_.restart();
+  io_.run_until(window_end);
+  if (pending) {
+    boost::system::error_code ignored;
+    socket_.cancel(ignored);
+    io_.restart();
+    io_.run();
+  }
+  std::this_thread::sleep_until(window_end);
+
+  if (received > 0) listener_->on_rx(buffer, static_cast<std::uint32_t>(received));
+  if (error) handle_read_error(error);
+  if (received == 0) throw PhyExceptionTimeout();
+  return static_cast<std::uint32_t>(received);
+}
+
+std::size_t PhyTcp::write_all(const std::uint8_t* bytes, std::size_t length,
+                              boost::system::error_code& error) {
+  return boost::asio::write(socket_, boost::asio::buffer(bytes, length), error);
+}
+
+std::uint32_t PhyTcp::write(const std::uint8_t* bytes, std::uint32_t length) {
+  callbacks_->check_cancelled();
+  if (!socket_.is_open()) throw PhyTcpExceptionSocketIsClosed();
+
+  boost::system::error_code error;
+  std::size_t sent = write_all(bytes, length, error);
+  listener_->on_tx(bytes, static_cast<std::uint32_t>(sent));
+  for (int attempt = 0; attempt < max_continuation_writes && sent < length && sent > 0;
+       ++attempt) {
+    const std::size_t before = sent;
+    error.clear();
+    sent += write_all(bytes + before, length - before, error);
+    listener_->on_tx(bytes + before, static_cast<std::uint32_t>(sent - before));
+  }
+  if (sent < length && error) {
+    // A write that did not go out is a failure, never a short success.
+    const TcpErrorCondition condition = classify_socket_error(error);
+    raise_for_condition(condition);
+    throw std::runtime_error(fmt::format("write: {}", error.message()));
+  }
+  return static_cast<std::uint32_t>(sent);
+}
+
+std::unique_ptr<Phy> make_phy_tcp(const PhyTcpSettings& settings,
+                                  std::shared_ptr<PhyListener> listener,
+                                  std::shared_ptr<PhyCallbacks> callbacks) {
+  auto phy = std::make_unique<PhyTcp>(settings, std::move(listener), std::move(callbacks));
+  phy->connect();
+  return phy;
+}
+
+}  // namespace sdk::phy
