@@ -1,10 +1,8 @@
 #include "bytes/abnt_auth.h"
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-
 #include <algorithm>
-#include <stdexcept>
+
+#include "codec/sha256.h"
 
 namespace sdk::abnt {
 
@@ -29,15 +27,17 @@ bool abnt_reply_has_marker(const std::vector<uint8_t>& reply) {
 
 Block32 abnt_hmac_sha256(const KeyHalf& first_half, const KeyHalf& second_half,
                          const Block32& message) {
-  std::array<uint8_t, 32> key{};
-  std::copy(first_half.begin(), first_half.end(), key.begin());
-  std::copy(second_half.begin(), second_half.end(), key.begin() + 16);
+  // Key form of the HMAC: one length byte, then the 32 key bytes.
+  std::array<uint8_t, 33> key{};
+  key[0] = 32;
+  std::copy(first_half.begin(), first_half.end(), key.begin() + 1);
+  std::copy(second_half.begin(), second_half.end(), key.begin() + 17);
+  Block32 input = message;
+  codec::SdkBuffer message_buffer;
+  codec::sdk_buffer_init(message_buffer, input.data(), input.size());
   Block32 mac{};
-  unsigned int mac_length = 0;
-  const unsigned char* ok = HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
-                                 message.data(), message.size(), mac.data(), &mac_length);
+  codec::hmac_sha256(key.data(), message_buffer, mac.data());
   std::fill(key.begin(), key.end(), 0);  // the key is not kept
-  if (ok == nullptr || mac_length != mac.size()) throw std::runtime_error("HMAC-SHA-256 failed");
   return mac;
 }
 

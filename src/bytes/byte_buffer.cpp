@@ -12,88 +12,80 @@ using bytes::bcd8_to_uint;
 
 uint32_t ByteBuffer::assign(uint8_t* data, std::size_t capacity) {
   assign(static_cast<const uint8_t*>(data), capacity);
-  write_ = data;
-  return capacity_;
+  writable_ = data != nullptr;
+  return this->capacity();
 }
 
 uint32_t ByteBuffer::assign(const uint8_t* data, std::size_t capacity) {
   // A window larger than 32 bits cannot be addressed by the position.
   if (capacity > 0xFFFFFFFFu) throw ByteBufferOverflow();
   if (data == nullptr && capacity != 0) throw ByteBufferUnderflow();
-  read_ = data;
-  write_ = nullptr;
-  capacity_ = static_cast<uint32_t>(capacity);
-  position_ = 0;
-  return capacity_;
+  codec::sdk_buffer_init(core_, const_cast<uint8_t*>(data), capacity);
+  writable_ = false;
+  return this->capacity();
 }
 
 void ByteBuffer::skip(std::size_t n) {
-  position_ = n >= remaining() ? capacity_ : position_ + static_cast<uint32_t>(n);
+  core_.position += n >= remaining() ? remaining() : n;
 }
 
 void ByteBuffer::need(std::size_t n) const {
   if (n > remaining()) throw ByteBufferUnderflow();
 }
 
-uint8_t* ByteBuffer::room(std::size_t n) {
-  if (write_ == nullptr || n > remaining()) throw ByteBufferOverflow();
-  uint8_t* at = write_ + position_;
-  position_ += static_cast<uint32_t>(n);
-  return at;
+void ByteBuffer::room(std::size_t n) const {
+  if (!writable_ || n > remaining()) throw ByteBufferOverflow();
 }
-
-uint8_t ByteBuffer::take() { return read_[position_++]; }
 
 // ---- writers ----
 
 ByteBuffer& ByteBuffer::put_u8(uint8_t value) {
-  *room(1) = value;
+  room(1);
+  codec::sdk_buffer_put_u8(core_, value);
   return *this;
 }
 
 ByteBuffer& ByteBuffer::put_u16_be(uint16_t value) {
-  uint8_t* p = room(2);
-  p[0] = static_cast<uint8_t>(value >> 8);
-  p[1] = static_cast<uint8_t>(value);
+  room(2);
+  codec::sdk_buffer_put_u16_be(core_, value);
   return *this;
 }
 
 ByteBuffer& ByteBuffer::put_u16_le(uint16_t value) {
-  uint8_t* p = room(2);
-  p[0] = static_cast<uint8_t>(value);
-  p[1] = static_cast<uint8_t>(value >> 8);
+  room(2);
+  codec::sdk_buffer_put_u16_le(core_, value);
   return *this;
 }
 
 ByteBuffer& ByteBuffer::put_u24_be(uint32_t value) {
-  uint8_t* p = room(3);
-  p[0] = static_cast<uint8_t>(value >> 16);
-  p[1] = static_cast<uint8_t>(value >> 8);
-  p[2] = static_cast<uint8_t>(value);
+  room(3);
+  codec::sdk_buffer_put_u8(core_, static_cast<uint8_t>(value >> 16));
+  codec::sdk_buffer_put_u16_be(core_, static_cast<uint16_t>(value));
   return *this;
 }
 
 ByteBuffer& ByteBuffer::put_u32_be(uint32_t value) {
-  uint8_t* p = room(4);
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(value >> (24 - 8 * i));
+  room(4);
+  codec::sdk_buffer_put_u32_be(core_, value);
   return *this;
 }
 
 ByteBuffer& ByteBuffer::put_u32_le(uint32_t value) {
-  uint8_t* p = room(4);
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(value >> (8 * i));
+  room(4);
+  codec::sdk_buffer_put_u32_le(core_, value);
   return *this;
 }
 
 ByteBuffer& ByteBuffer::put_u64_be(uint64_t value) {
-  uint8_t* p = room(8);
-  for (int i = 0; i < 8; ++i) p[i] = static_cast<uint8_t>(value >> (56 - 8 * i));
+  room(8);
+  codec::sdk_buffer_put_u64_be(core_, value);
   return *this;
 }
 
 ByteBuffer& ByteBuffer::put_bytes(const uint8_t* bytes, std::size_t n) {
   if (n == 0) return *this;
-  std::memcpy(room(n), bytes, n);
+  room(n);
+  codec::sdk_buffer_put_bytes(core_, bytes, n);
   return *this;
 }
 
@@ -102,8 +94,7 @@ ByteBuffer& ByteBuffer::put_vector(const std::vector<uint8_t>& bytes) {
 }
 
 ByteBuffer& ByteBuffer::put_block32(const std::array<uint32_t, 8>& words) {
-  std::memcpy(room(32), words.data(), 32);
-  return *this;
+  return put_bytes(reinterpret_cast<const uint8_t*>(words.data()), 32);
 }
 
 ByteBuffer& ByteBuffer::put_array32(const std::array<uint8_t, 32>& bytes) {
@@ -111,9 +102,9 @@ ByteBuffer& ByteBuffer::put_array32(const std::array<uint8_t, 32>& bytes) {
 }
 
 ByteBuffer& ByteBuffer::pad_to(std::size_t n) {
-  if (n <= position_) return *this;
-  std::size_t count = n - position_;
-  std::memset(room(count), 0, count);
+  if (n <= core_.position) return *this;
+  room(n - core_.position);
+  while (core_.position < n) codec::sdk_buffer_put_u8(core_, 0);
   return *this;
 }
 
@@ -122,10 +113,8 @@ ByteBuffer& ByteBuffer::put_bcd_u8(uint8_t value) {
 }
 
 ByteBuffer& ByteBuffer::put_bcd_u16(uint16_t value) {
-  uint16_t v = static_cast<uint16_t>(value % 10000);
-  uint8_t* p = room(2);
-  p[0] = bytes::uint8_to_bcd(static_cast<uint8_t>(v / 100));
-  p[1] = bytes::uint8_to_bcd(static_cast<uint8_t>(v % 100));
+  room(2);
+  codec::sdk_buffer_put_u16_be(core_, utils::uint16_to_bcd(static_cast<uint16_t>(value % 10000)));
   return *this;
 }
 
@@ -138,14 +127,12 @@ uint8_t ByteBuffer::get_u8() {
 
 uint16_t ByteBuffer::get_u16_be() {
   need(2);
-  uint16_t hi = take();
-  return static_cast<uint16_t>((hi << 8) | take());
+  return codec::sdk_buffer_get_u16_be(core_);
 }
 
 uint16_t ByteBuffer::get_u16_le() {
   need(2);
-  uint16_t lo = take();
-  return static_cast<uint16_t>(lo | (take() << 8));
+  return codec::sdk_buffer_get_u16_le(core_);
 }
 
 uint32_t ByteBuffer::get_u24_be() {
@@ -157,23 +144,17 @@ uint32_t ByteBuffer::get_u24_be() {
 
 uint32_t ByteBuffer::get_u32_be() {
   need(4);
-  uint32_t v = 0;
-  for (int i = 0; i < 4; ++i) v = (v << 8) | take();
-  return v;
+  return codec::sdk_buffer_get_u32_be(core_);
 }
 
 uint32_t ByteBuffer::get_u32_le() {
   need(4);
-  uint32_t v = 0;
-  for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(take()) << (8 * i);
-  return v;
+  return codec::sdk_buffer_get_u32_le(core_);
 }
 
 uint64_t ByteBuffer::get_u64_be() {
   need(8);
-  uint64_t v = 0;
-  for (int i = 0; i < 8; ++i) v = (v << 8) | take();
-  return v;
+  return codec::sdk_buffer_get_u64_be(core_);
 }
 
 namespace {
@@ -205,8 +186,8 @@ double ByteBuffer::get_double_le() {
 
 std::vector<uint8_t> ByteBuffer::get_bytes(std::size_t n) {
   need(n);
-  std::vector<uint8_t> out(read_ + position_, read_ + position_ + n);
-  position_ += static_cast<uint32_t>(n);
+  std::vector<uint8_t> out(n);
+  if (n != 0) codec::sdk_buffer_get_bytes(core_, out.data(), n);
   return out;
 }
 
@@ -407,8 +388,8 @@ std::string hex_of(const uint8_t* p, std::size_t n) {
 
 std::string ByteBuffer::get_hex_text(std::size_t n) {
   std::size_t count = n < remaining() ? n : remaining();
-  std::string text = hex_of(read_ + position_, count);
-  position_ += static_cast<uint32_t>(count);
+  std::string text = hex_of(core_.data + core_.position, count);
+  core_.position += count;
   return text;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bytes/calendar.h"
+#include "codec/sdk_buffer.h"
 
 namespace sdk {
 
@@ -49,12 +50,12 @@ class ByteBuffer {
   // Re-attaches to new storage at position 0; returns the capacity.
   uint32_t assign(uint8_t* data, std::size_t capacity);
   uint32_t assign(const uint8_t* data, std::size_t capacity);
-  void reset() { position_ = 0; }
+  void reset() { codec::sdk_buffer_reset(core_); }
 
-  const uint8_t* data() const { return read_; }
-  uint32_t capacity() const { return capacity_; }
-  uint32_t position() const { return position_; }
-  uint32_t remaining() const { return capacity_ - position_; }
+  const uint8_t* data() const { return core_.data; }
+  uint32_t capacity() const { return static_cast<uint32_t>(core_.capacity); }
+  uint32_t position() const { return static_cast<uint32_t>(core_.position); }
+  uint32_t remaining() const { return static_cast<uint32_t>(codec::sdk_buffer_remaining(core_)); }
   uint32_t length() const { return remaining(); }
   // Advances by n, stopping at the end of the data (nothing is read).
   void skip(std::size_t n);
@@ -153,14 +154,16 @@ class ByteBuffer {
   std::string get_hex_string(std::size_t n) { return get_hex_text_n(n); }
 
  private:
+  // Checks made before the shared buffer core is called, so that the core's
+  // silent drop and zero fill are never reached.
   void need(std::size_t n) const;
-  uint8_t* room(std::size_t n);
-  uint8_t take();
+  void room(std::size_t n) const;
+  uint8_t take() { return codec::sdk_buffer_get_u8(core_); }
 
-  const uint8_t* read_ = nullptr;
-  uint8_t* write_ = nullptr;
-  uint32_t capacity_ = 0;
-  uint32_t position_ = 0;
+  // A read-only window stores its storage in the core too (the core's
+  // pointer is not const); writable_ keeps every write away from it.
+  codec::SdkBuffer core_;
+  bool writable_ = false;
 };
 
 }  // namespace sdk
