@@ -41,7 +41,10 @@ TEST(SerialLine, OpenLeavesTheLineRaw) {
 TEST(SerialLine, EveryBaudRateReachesTheLine) {
   PtyPair pty;
   Serial port(pty.slave_path());
-  for (std::uint32_t baud : {300u, 1200u, 2400u, 9600u, 19200u, 38400u, 57600u, 115200u, 250000u, 1000000u}) {
+  // The rates the transports offer (14400, 28800 and 56000 have no B-constant)
+  // and two beyond them.
+  for (std::uint32_t baud : {110u, 300u, 600u, 1200u, 2400u, 4800u, 9600u, 14400u, 19200u, 28800u, 38400u,
+                             56000u, 57600u, 115200u, 250000u, 1000000u}) {
     port.setBaudrate(baud);
     const auto t = line_state(pty);
     EXPECT_EQ(t.c_cflag & CBAUD, static_cast<tcflag_t>(BOTHER)) << baud;
