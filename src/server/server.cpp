@@ -60,9 +60,7 @@ int fail(const std::string& message) {
   return 1;
 }
 
-}  // namespace
-
-int run_server(std::int32_t port) {
+int serve(std::int32_t port) {
   if (port < 0 || port > kMaxPort) {
     std::cerr << fmt::format("Invalid server port {}: it must be 0 to {}", port, kMaxPort)
               << std::endl;
@@ -101,4 +99,17 @@ int run_server(std::int32_t port) {
   return 0;
 }
 
+}  // namespace
+
+// A start-up step that fails by an exception (the log writer cannot start,
+// the configuration cannot be checked) ends in order with a message.
+int run_server(std::int32_t port) {
+  try {
+    return serve(port);
+  } catch (const std::exception& e) {
+    return fail(fmt::format("Start-up failed: {}", e.what()));
+  }
+}
+
 }  // namespace tvx
+
