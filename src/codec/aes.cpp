@@ -1,5 +1,6 @@
 #include "codec/aes.h"
 
+#include <array>
 #include <climits>
 #include <cstring>
 
@@ -76,45 +77,19 @@ void add_round_key(std::uint8_t state[16], const std::uint8_t* round_key) {
     }
 }
 
-void sub_bytes(std::uint8_t state[16]) {
-    for (int i = 0; i < 16; ++i) {
-        state[i] = kSbox[state[i]];
-    }
-}
-
 void inv_sub_bytes(std::uint8_t state[16]) {
     for (int i = 0; i < 16; ++i) {
         state[i] = kInvSbox[state[i]];
     }
 }
 
-// Byte r + 4c is row r, column c; row r rotates left by r columns.
-void shift_rows(std::uint8_t s[16]) {
-    std::uint8_t t = s[1];
-    s[1] = s[5], s[5] = s[9], s[9] = s[13], s[13] = t;
-    t = s[2], s[2] = s[10], s[10] = t;
-    t = s[6], s[6] = s[14], s[14] = t;
-    t = s[15], s[15] = s[11], s[11] = s[7], s[7] = s[3], s[3] = t;
-}
-
+// Byte r + 4c is row r, column c; row r rotates right by r columns.
 void inv_shift_rows(std::uint8_t s[16]) {
     std::uint8_t t = s[13];
     s[13] = s[9], s[9] = s[5], s[5] = s[1], s[1] = t;
     t = s[2], s[2] = s[10], s[10] = t;
     t = s[6], s[6] = s[14], s[14] = t;
     t = s[3], s[3] = s[7], s[7] = s[11], s[11] = s[15], s[15] = t;
-}
-
-void mix_columns(std::uint8_t s[16]) {
-    for (int c = 0; c < 4; ++c) {
-        std::uint8_t* col = s + 4 * c;
-        const std::uint8_t a0 = col[0], a1 = col[1], a2 = col[2], a3 = col[3];
-        const std::uint8_t all = static_cast<std::uint8_t>(a0 ^ a1 ^ a2 ^ a3);
-        col[0] = static_cast<std::uint8_t>(a0 ^ all ^ xtime(static_cast<std::uint8_t>(a0 ^ a1)));
-        col[1] = static_cast<std::uint8_t>(a1 ^ all ^ xtime(static_cast<std::uint8_t>(a1 ^ a2)));
-        col[2] = static_cast<std::uint8_t>(a2 ^ all ^ xtime(static_cast<std::uint8_t>(a2 ^ a3)));
-        col[3] = static_cast<std::uint8_t>(a3 ^ all ^ xtime(static_cast<std::uint8_t>(a3 ^ a0)));
-    }
 }
 
 void aes_inv_mix_columns(std::uint8_t s[16]) {
@@ -126,6 +101,52 @@ void aes_inv_mix_columns(std::uint8_t s[16]) {
         col[2] = static_cast<std::uint8_t>(gmul(a0, 13) ^ gmul(a1, 9) ^ gmul(a2, 14) ^ gmul(a3, 11));
         col[3] = static_cast<std::uint8_t>(gmul(a0, 11) ^ gmul(a1, 13) ^ gmul(a2, 9) ^ gmul(a3, 14));
     }
+}
+
+// --- table-driven rounds ------------------------------------------------
+
+constexpr std::uint8_t xtime_c(std::uint8_t x) {
+    return static_cast<std::uint8_t>((x << 1) ^ ((x >> 7) * 0x1b));
+}
+
+// Column contribution of byte value x in row 0: (2S, S, S, 3S) from top to bottom.
+constexpr std::array<std::uint32_t, 256> make_round_table() {
+    std::array<std::uint32_t, 256> table{};
+    for (int x = 0; x < 256; ++x) {
+        const std::uint8_t sbox = kSbox[x];
+        const std::uint8_t twice = xtime_c(sbox);
+        const std::uint8_t thrice = static_cast<std::uint8_t>(twice ^ sbox);
+        table[static_cast<std::size_t>(x)] = (std::uint32_t{twice} << 24) | (std::uint32_t{sbox} << 16) |
+                                             (std::uint32_t{sbox} << 8) | thrice;
+    }
+    return table;
+}
+
+constexpr std::array<std::uint32_t, 256> kRoundTable = make_round_table();
+
+constexpr std::uint32_t rotr32(std::uint32_t x, unsigned n) { return (x >> n) | (x << (32 - n)); }
+
+std::uint32_t load_be32(const std::uint8_t* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+void store_be32(std::uint8_t* p, std::uint32_t v) {
+    p[0] = static_cast<std::uint8_t>(v >> 24);
+    p[1] = static_cast<std::uint8_t>(v >> 16);
+    p[2] = static_cast<std::uint8_t>(v >> 8);
+    p[3] = static_cast<std::uint8_t>(v);
+}
+
+// New column from row r of column (c + r): SubBytes, ShiftRows, MixColumns.
+std::uint32_t column_round(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    return kRoundTable[a >> 24] ^ rotr32(kRoundTable[(b >> 16) & 0xFF], 8) ^
+           rotr32(kRoundTable[(c >> 8) & 0xFF], 16) ^ rotr32(kRoundTable[d & 0xFF], 24);
+}
+
+// Last round: SubBytes and ShiftRows only.
+std::uint32_t column_final(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    return (std::uint32_t{kSbox[a >> 24]} << 24) | (std::uint32_t{kSbox[(b >> 16) & 0xFF]} << 16) |
+           (std::uint32_t{kSbox[(c >> 8) & 0xFF]} << 8) | kSbox[d & 0xFF];
 }
 
 // --- GCM building blocks -----------------------------------------------
@@ -165,32 +186,61 @@ void gf128_shift_right(Gf128& v) {
     v.high = (v.high >> 1) ^ (std::uint64_t{0xE1} << 56 & (0 - carry_out));
 }
 
-// X * Y in GF(2^128) with the GCM bit order, walking X from the most
-// significant bit of its first byte. Masks instead of branches: the timing
-// does not depend on the data.
-Gf128 gf128_mul(const Gf128& x, Gf128 v) {
-    Gf128 z;
-    for (int i = 0; i < 128; ++i) {
-        const std::uint64_t word = i < 64 ? x.high : x.low;
-        const std::uint64_t bit = (word >> (63 - (i & 63))) & 1U;
-        const std::uint64_t mask = 0 - bit;
-        z.high ^= v.high & mask;
-        z.low ^= v.low & mask;
-        gf128_shift_right(v);
+// Multiples of H by every 4-bit value, in the GCM bit order (Shoup's method):
+// the product X * H then takes 32 table steps instead of 128 bit steps, with
+// results identical to the bit-by-bit product.
+struct GhashTable {
+    Gf128 multiple[16];
+
+    explicit GhashTable(const Gf128& h) {
+        multiple[0] = Gf128{};
+        multiple[8] = h;
+        Gf128 v = h;
+        for (int i = 4; i > 0; i >>= 1) {
+            gf128_shift_right(v);
+            multiple[i] = v;
+        }
+        for (int i = 2; i <= 8; i *= 2) {
+            for (int j = 1; j < i; ++j) {
+                multiple[i + j].high = multiple[i].high ^ multiple[j].high;
+                multiple[i + j].low = multiple[i].low ^ multiple[j].low;
+            }
+        }
+    }
+};
+
+// Reduction of the four bits shifted out at each step.
+constexpr std::uint64_t kReduce4[16] = {0x0000, 0x1c20, 0x3840, 0x2460, 0x7080, 0x6ca0, 0x48c0, 0x54e0,
+                                        0xe100, 0xfd20, 0xd940, 0xc560, 0x9180, 0x8da0, 0xa9c0, 0xb5e0};
+
+void shift4_add(Gf128& z, const Gf128& term) {
+    const std::uint64_t rem = z.low & 0xF;
+    z.low = (z.high << 60) | (z.low >> 4);
+    z.high = (z.high >> 4) ^ (kReduce4[rem] << 48);
+    z.high ^= term.high;
+    z.low ^= term.low;
+}
+
+// X * H in GF(2^128), X walked from its last byte back to its first.
+Gf128 gf128_mul(const std::uint8_t x[16], const GhashTable& table) {
+    Gf128 z = table.multiple[x[15] & 0xF];
+    shift4_add(z, table.multiple[x[15] >> 4]);
+    for (int i = 14; i >= 0; --i) {
+        shift4_add(z, table.multiple[x[i] & 0xF]);
+        shift4_add(z, table.multiple[x[i] >> 4]);
     }
     return z;
 }
 
 // Y = (Y XOR X) * H for each 16-byte block of data, the last one zero-padded.
-void ghash_update(const std::uint8_t* data, std::size_t length, const Gf128& h, Gf128& y) {
+void ghash_update(const std::uint8_t* data, std::size_t length, const GhashTable& table, Gf128& y) {
     while (length != 0) {
         std::uint8_t block[16] = {};
         const std::size_t n = length < 16 ? length : 16;
         std::memcpy(block, data, n);
         const Gf128 x = load_block(block);
-        y.high ^= x.high;
-        y.low ^= x.low;
-        y = gf128_mul(y, h);
+        store_block(block, Gf128{y.high ^ x.high, y.low ^ x.low});
+        y = gf128_mul(block, table);
         data += n;
         length -= n;
     }
@@ -227,7 +277,7 @@ void aes_gctr(const std::uint8_t initial_counter[16], const std::uint8_t* input,
 }
 
 // T = GCTR(K, J0, GHASH(AAD || C || bit lengths)).
-void gcm_tag(const std::uint8_t round_keys[176], const Gf128& h, const std::uint8_t* aad,
+void gcm_tag(const std::uint8_t round_keys[176], const GhashTable& h, const std::uint8_t* aad,
              std::size_t aad_length, const std::uint8_t* data, std::size_t length,
              const std::uint8_t j0[16], std::uint8_t tag[16]) {
     Gf128 s;
@@ -242,18 +292,22 @@ void gcm_tag(const std::uint8_t round_keys[176], const Gf128& h, const std::uint
     aes_gctr(j0, s_bytes, 16, round_keys, tag);
 }
 
-// Working state of one GCM call: round keys, hash subkey, J0.
+// Expands the key into round_keys and returns H = AES(K, 0^128).
+Gf128 hash_subkey(const std::uint8_t key[16], std::uint8_t round_keys[176]) {
+    aes128_key_expansion(key, round_keys);
+    std::uint8_t zero[16] = {};
+    aes128_cipher(zero, round_keys);
+    return load_block(zero);
+}
+
+// Working state of one GCM call: round keys, multiples of the hash subkey, J0.
 struct GcmSetup {
     std::uint8_t round_keys[176];
-    Gf128 h;
+    GhashTable h;
     std::uint8_t j0[16];
     std::uint8_t first_counter[16];  // inc32(J0)
 
-    GcmSetup(const std::uint8_t key[16], const std::uint8_t iv[12]) {
-        aes128_key_expansion(key, round_keys);
-        std::uint8_t zero[16] = {};
-        aes128_cipher(zero, round_keys);
-        h = load_block(zero);
+    GcmSetup(const std::uint8_t key[16], const std::uint8_t iv[12]) : h(hash_subkey(key, round_keys)) {
         std::memcpy(j0, iv, 12);
         j0[12] = 0, j0[13] = 0, j0[14] = 0, j0[15] = 1;
         std::memcpy(first_counter, j0, 16);
@@ -296,17 +350,27 @@ void aes128_key_expansion(const std::uint8_t key[16], std::uint8_t round_keys[17
     }
 }
 
+// Table-driven form of the FIPS 197 rounds: one lookup per byte does
+// SubBytes and MixColumns together, ShiftRows is the choice of columns.
+// Columns are 32-bit words with row 0 in the high byte. Same results as the
+// byte-wise rounds, several times faster.
 void aes128_cipher(std::uint8_t block[16], const std::uint8_t round_keys[176]) {
-    add_round_key(block, round_keys);
+    std::uint32_t c0 = load_be32(block) ^ load_be32(round_keys);
+    std::uint32_t c1 = load_be32(block + 4) ^ load_be32(round_keys + 4);
+    std::uint32_t c2 = load_be32(block + 8) ^ load_be32(round_keys + 8);
+    std::uint32_t c3 = load_be32(block + 12) ^ load_be32(round_keys + 12);
     for (int round = 1; round < 10; ++round) {
-        sub_bytes(block);
-        shift_rows(block);
-        mix_columns(block);
-        add_round_key(block, round_keys + 16 * round);
+        const std::uint8_t* rk = round_keys + 16 * round;
+        const std::uint32_t t0 = column_round(c0, c1, c2, c3) ^ load_be32(rk);
+        const std::uint32_t t1 = column_round(c1, c2, c3, c0) ^ load_be32(rk + 4);
+        const std::uint32_t t2 = column_round(c2, c3, c0, c1) ^ load_be32(rk + 8);
+        const std::uint32_t t3 = column_round(c3, c0, c1, c2) ^ load_be32(rk + 12);
+        c0 = t0, c1 = t1, c2 = t2, c3 = t3;
     }
-    sub_bytes(block);
-    shift_rows(block);
-    add_round_key(block, round_keys + 160);
+    store_be32(block, column_final(c0, c1, c2, c3) ^ load_be32(round_keys + 160));
+    store_be32(block + 4, column_final(c1, c2, c3, c0) ^ load_be32(round_keys + 164));
+    store_be32(block + 8, column_final(c2, c3, c0, c1) ^ load_be32(round_keys + 168));
+    store_be32(block + 12, column_final(c3, c0, c1, c2) ^ load_be32(round_keys + 172));
 }
 
 void aes128_inv_cipher(std::uint8_t block[16], const std::uint8_t round_keys[176]) {
