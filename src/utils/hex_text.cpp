@@ -1,5 +1,6 @@
 #include "utils/hex_text.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #include "utils/detail/c_integer_parse.h"
@@ -22,27 +23,74 @@ struct HexDigitTable {
 };
 constexpr HexDigitTable kHexDigits;
 
-struct HexPairTable {
-  std::array<char, 512> chars{};
-  constexpr HexPairTable() {
-    constexpr char digits[] = "0123456789ABCDEF";
-    for (std::size_t b = 0; b < 256; ++b) {
-      chars[2 * b] = digits[b >> 4];
-      chars[2 * b + 1] = digits[b & 0x0F];
+// Digit tables for the pair decoder: the high digit's value already shifted,
+// 0x100 marking a character that is no hex digit.
+struct PairDecodeTables {
+  std::array<std::uint16_t, 256> high{};
+  std::array<std::uint16_t, 256> low{};
+  constexpr PairDecodeTables() {
+    for (std::size_t c = 0; c < 256; ++c) {
+      const int v = HexDigitTable().value[c];
+      high[c] = v < 0 ? std::uint16_t{0x100} : static_cast<std::uint16_t>(v << 4);
+      low[c] = v < 0 ? std::uint16_t{0x100} : static_cast<std::uint16_t>(v);
     }
   }
 };
-constexpr HexPairTable kHexPairs;
+constexpr PairDecodeTables kPairDecode;
+
+// The two hot loops (every frame is reported as hex) work on 16 bytes at a
+// time with the compiler's portable vector types; the scalar loops finish the
+// remainder.
+using Lanes = std::uint8_t __attribute__((vector_size(16)));
+using Mask = std::int8_t __attribute__((vector_size(16)));
+
+// 16 bytes to 32 upper-case hex characters.
+void encode_16(const std::uint8_t* in, char* out) {
+  Lanes bytes;
+  std::memcpy(&bytes, in, 16);
+  const Lanes high = bytes >> 4;
+  const Lanes low = bytes & 0x0F;
+  const Lanes high_chars = high + '0' + ((Lanes)(high > 9) & 7);
+  const Lanes low_chars = low + '0' + ((Lanes)(low > 9) & 7);
+  const Lanes first = __builtin_shufflevector(high_chars, low_chars, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6,
+                                              22, 7, 23);
+  const Lanes second = __builtin_shufflevector(high_chars, low_chars, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29,
+                                               14, 30, 15, 31);
+  std::memcpy(out, &first, 16);
+  std::memcpy(out + 16, &second, 16);
+}
+
+// Digit values of 16 characters; `bad` gets all-ones lanes for non-digits.
+Lanes digit_values(const char* in, Lanes& bad) {
+  Lanes chars;
+  std::memcpy(&chars, in, 16);
+  const Lanes decimal = chars - '0';
+  const Lanes letter = (chars | 0x20) - 'a';
+  const Lanes is_decimal = (Lanes)(decimal < 10);
+  const Lanes is_letter = (Lanes)(letter < 6);
+  bad |= ~(is_decimal | is_letter);
+  return (decimal & is_decimal) | ((letter + 10) & is_letter);
+}
+
+// 32 hex characters to 16 bytes; bad characters are flagged in `bad`.
+void decode_32(const char* in, std::uint8_t* out, Lanes& bad) {
+  const Lanes a = digit_values(in, bad);
+  const Lanes b = digit_values(in + 16, bad);
+  const Lanes high = __builtin_shufflevector(a, b, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+  const Lanes low = __builtin_shufflevector(a, b, 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31);
+  const Lanes bytes = (Lanes)(high << 4) | low;
+  std::memcpy(out, &bytes, 16);
+}
+
+bool any_lane_set(const Lanes& lanes) {
+  std::uint64_t words[2];
+  std::memcpy(words, &lanes, 16);
+  return (words[0] | words[1]) != 0;
+}
+
+constexpr char kUpperHexDigits[] = "0123456789ABCDEF";
 
 int hex_digit(char c) { return kHexDigits.value[static_cast<unsigned char>(c)]; }
-
-// The byte of the digit pair at text[i], or InvalidStringHexadecimalArgument.
-std::uint8_t checked_pair(const std::string& text, std::size_t i) {
-  const int high = hex_digit(text[i]);
-  const int low = hex_digit(text[i + 1]);
-  if (high < 0 || low < 0) throw InvalidStringHexadecimalArgument();
-  return static_cast<std::uint8_t>(high << 4 | low);
-}
 
 // Shared reader of the 8/16/32-bit hex conversions: digit check, strtoul on
 // 32 bits, range test, each failure mapped to the caller's classes.
@@ -67,10 +115,11 @@ int stoi_hex(const std::string& text) {
 }
 
 void write_hex(const std::uint8_t* data, std::size_t count, char* out) {
-  for (std::size_t i = 0; i < count; ++i) {
-    const char* pair = &kHexPairs.chars[2 * std::size_t{data[i]}];
-    out[2 * i] = pair[0];
-    out[2 * i + 1] = pair[1];
+  std::size_t i = 0;
+  for (; i + 16 <= count; i += 16) encode_16(data + i, out + 2 * i);
+  for (; i < count; ++i) {
+    out[2 * i] = kUpperHexDigits[data[i] >> 4];
+    out[2 * i + 1] = kUpperHexDigits[data[i] & 0x0F];
   }
 }
 
@@ -100,7 +149,19 @@ std::uint32_t hex_string_to_uint32(const std::string& text, bool check) {
 std::vector<std::uint8_t> hex_text_to_bytes(const std::string& text) {
   const std::size_t count = text.size() / 2;
   std::vector<std::uint8_t> out(count);
-  for (std::size_t i = 0; i < count; ++i) out[i] = checked_pair(text, 2 * i);
+  const auto* chars = reinterpret_cast<const unsigned char*>(text.data());
+  // Branch-free: bad characters are collected and reported after the loop;
+  // the result is returned by value, so nothing partial escapes.
+  Lanes bad_lanes{};
+  std::size_t i = 0;
+  for (; i + 16 <= count; i += 16) decode_32(text.data() + 2 * i, out.data() + i, bad_lanes);
+  std::uint16_t bad = any_lane_set(bad_lanes) ? 0x100 : 0;
+  for (; i < count; ++i) {
+    const auto pair = static_cast<std::uint16_t>(kPairDecode.high[chars[2 * i]] | kPairDecode.low[chars[2 * i + 1]]);
+    bad = static_cast<std::uint16_t>(bad | pair);
+    out[i] = static_cast<std::uint8_t>(pair);
+  }
+  if ((bad & 0x100) != 0) throw InvalidStringHexadecimalArgument();
   return out;
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,33 @@ TEST(FrameTimestamp, TwentyThreeCharactersWithZeroFilledMilliseconds) {
   EXPECT_EQ(now[4], '/');
   EXPECT_EQ(now[10], ' ');
   EXPECT_EQ(now[19], '.');
+}
+
+// Sets TZ for one test and puts the previous value back.
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const char* tz) {
+    if (const char* old = std::getenv("TZ")) saved_ = old;
+    ::setenv("TZ", tz, 1);
+    ::tzset();
+  }
+  ~ScopedTimeZone() {
+    if (saved_.empty()) {
+      ::unsetenv("TZ");
+    } else {
+      ::setenv("TZ", saved_.c_str(), 1);
+    }
+    ::tzset();
+  }
+
+ private:
+  std::string saved_;
+};
+
+TEST(FrameTimestamp, FollowsTheLocalZoneAndDaylightSaving) {
+  ScopedTimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+  EXPECT_EQ(local_time_text(system_clock::time_point(seconds(1709647629))), "2024/03/05 15:07:09.000");
+  EXPECT_EQ(local_time_text(system_clock::time_point(seconds(1720188429))), "2024/07/05 16:07:09.000");
 }
 
 TEST(DlmsDateTimeText, FromOctetStrings) {

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <cctype>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -123,6 +124,37 @@ TEST(BytesToHexText, UpperCasePairsWithoutSeparator) {
   ASSERT_EQ(text.size(), 512u);
   EXPECT_EQ(text.substr(0x7F * 2, 4), "7F80");
   EXPECT_EQ(hex_text_to_bytes(text), all);  // round trip over every byte
+}
+
+// The conversions work in blocks of 16 bytes with a scalar tail: every
+// length up to several blocks, against a plain reference.
+TEST(BytesToHexText, BlocksAndTailsAgreeWithAReference) {
+  for (std::size_t n = 0; n <= 70; ++n) {
+    Bytes bytes(n);
+    std::string expected;
+    for (std::size_t i = 0; i < n; ++i) {
+      bytes[i] = static_cast<std::uint8_t>(i * 37 + n * 11);
+      char pair[3];
+      std::snprintf(pair, sizeof pair, "%02X", bytes[i]);
+      expected += pair;
+    }
+    ASSERT_EQ(byte_vector_to_hex_text(bytes), expected) << n;
+    std::string lower = expected;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    ASSERT_EQ(hex_text_to_bytes(lower), bytes) << n;
+  }
+}
+
+TEST(HexTextToBytes, BadCharacterFoundInBlockAndTail) {
+  const std::string good(80, 'a');
+  for (std::size_t pos : {0u, 5u, 31u, 32u, 63u, 64u, 79u}) {
+    for (const char bad : {'g', 'G', '/', ':', '@', '`', ' ', '\0', '\xFF'}) {
+      std::string text = good;
+      text[pos] = bad;
+      EXPECT_THROW(hex_text_to_bytes(text), InvalidStringHexadecimalArgument) << pos << " " << int(bad);
+    }
+  }
+  EXPECT_EQ(hex_text_to_bytes(good + "Z").size(), 40u);  // an odd last character is ignored
 }
 
 TEST(ByteContainers, CopiesAndSlices) {
