@@ -1,0 +1,226 @@
+// The TCP transport against scripted loopback peers, and its error table.
+#include <gtest/gtest.h>
+
+#include <boost/asio/error.hpp>
+#include <chrono>
+#include <thread>
+
+#include "phy/phy_exceptions.h"
+#include "phy/phy_tcp.h"
+#include "phy/tcp_socket_errors.h"
+#include "recording.h"
+#include "test_peers.h"
+
+namespace {
+
+using namespace sdk::phy;
+using namespace std::chrono_literals;
+using phy_test::TcpPeer;
+using Clock = std::chrono::steady_clock;
+
+std::vector<std::uint8_t> bytes_from(std::uint8_t first, std::size_t count) {
+  std::vector<std::uint8_t> b(count);
+  for (std::size_t i = 0; i < count; ++i) b[i] = static_cast<std::uint8_t>(first + i);
+  return b;
+}
+
+class PhyTcpTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<Phy> connect(int port, std::int32_t window_ms = 200) {
+    PhyTcpSettings s;
+    s.host = "127.0.0.1";
+    s.port = port;
+    s.read_window_ms = window_ms;
+    return make_phy_tcp(s, listener, callbacks);
+  }
+  void send_request(Phy& phy) {
+    const std::uint8_t request[] = {0x7E, 0xA0, 0x07};
+    ASSERT_EQ(phy.write(request, 3), 3u);
+  }
+  std::shared_ptr<phy_test::RecordingListener> listener = std::make_shared<phy_test::RecordingListener>();
+  std::shared_ptr<phy_test::SwitchCallbacks> callbacks = std::make_shared<phy_test::SwitchCallbacks>();
+  std::uint8_t buffer[64] = {};
+};
+
+TEST_F(PhyTcpTest, AnswerAfterADelayArrivesWhenTheWindowCloses) {
+  TcpPeer peer(TcpPeer::after_request([](int fd) {
+    std::this_thread::sleep_for(30ms);
+    phy_test::send_all(fd, bytes_from(1, 20));
+    std::this_thread::sleep_for(500ms);
+    ::close(fd);
+  }));
+  auto phy = connect(peer.port());
+  EXPECT_EQ(phy->name(), "127.0.0.1:" + std::to_string(peer.port()));
+  send_request(*phy);
+  const auto start = Clock::now();
+  EXPECT_EQ(phy->read(buffer, 64), 20u);
+  EXPECT_GE(Clock::now() - start, 200ms) << "a read lasts the whole window";
+  ASSERT_EQ(listener->reports.size(), 2u);
+  EXPECT_EQ(listener->reports[1], phy_test::rx(bytes_from(1, 20)));
+}
+
+TEST_F(PhyTcpTest, TwoBurstsAreTwoReads) {
+  TcpPeer peer(TcpPeer::after_request([](int fd) {
+    phy_test::send_all(fd, bytes_from(1, 10));
+    std::this_thread::sleep_for(100ms);
+    phy_test::send_all(fd, bytes_from(11, 10));
+    std::this_thread::sleep_for(600ms);
+    ::close(fd);
+  }));
+  auto phy = connect(peer.port());
+  send_request(*phy);
+  EXPECT_EQ(phy->read(buffer, 64), 10u);
+  EXPECT_EQ(std::vector<std::uint8_t>(buffer, buffer + 10), bytes_from(1, 10));
+  EXPECT_EQ(phy->read(buffer, 64), 10u);
+  EXPECT_EQ(std::vector<std::uint8_t>(buffer, buffer + 10), bytes_from(11, 10));
+}
+
+TEST_F(PhyTcpTest, MoreBytesThanAskedStayForTheNextRead) {
+  TcpPeer peer(TcpPeer::after_request([](int fd) {
+    phy_test::send_all(fd, bytes_from(1, 20));
+    std::this_thread::sleep_for(800ms);
+    ::close(fd);
+  }));
+  auto phy = connect(peer.port());
+  send_request(*phy);
+  std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(phy->read(buffer, 8), 8u);
+  EXPECT_EQ(phy->read(buffer, 64), 12u);
+  EXPECT_EQ(std::vector<std::uint8_t>(buffer, buffer + 12), bytes_from(9, 12));
+}
+
+TEST_F(PhyTcpTest, SilenceIsATimeoutWithNothingReported) {
+  TcpPeer peer(TcpPeer::after_request([](int fd) {
+    std::this_thread::sleep_for(600ms);
+    ::close(fd);
+  }));
+  auto phy = connect(peer.port());
+  send_request(*phy);
+  listener->reports.clear();
+  const auto start = Clock::now();
+  EXPECT_THROW(phy->read(buffer, 64), PhyExceptionTimeout);
+  EXPECT_GE(Clock::now() - start, 200ms);
+  EXPECT_TRUE(listener->reports.empty());
+}
+
+TEST_F(PhyTcpTest, ResetByThePeer) {
+  TcpPeer peer(TcpPeer::after_request([](int fd) { phy_test::reset_connection(fd); }));
+  auto phy = connect(peer.port());
+  send_request(*phy);
+  std::this_thread::sleep_for(50ms);
+  EXPECT_THROW(phy->read(buffer, 64), PhyTcpExceptionServerMayHaveExceededTheMaximumOfConnections);
+}
+
+TEST_F(PhyTcpTest, EndOfStreamClosesTheConnection) {
+  TcpPeer peer(TcpPeer::after_request([](int fd) { ::close(fd); }));
+  auto phy = connect(peer.port());
+  send_request(*phy);
+  EXPECT_THROW(phy->read(buffer, 64), PhyTcpExceptionSocketIsClosed);
+  const std::uint8_t more[] = {1};
+  EXPECT_THROW(phy->write(more, 1), PhyTcpExceptionSocketIsClosed);
+  EXPECT_THROW(phy->read(buffer, 64), PhyTcpExceptionSocketIsClosed);
+}
+
+TEST_F(PhyTcpTest, WriteToAPeerThatWentAwayIsAFailureNotAShortSuccess) {
+  TcpPeer peer(TcpPeer::after_request([](int fd) { phy_test::reset_connection(fd); }));
+  auto phy = connect(peer.port());
+  send_request(*phy);
+  std::this_thread::sleep_for(50ms);
+  const std::vector<std::uint8_t> frame(1000, 0x11);
+  EXPECT_ANY_THROW({
+    // The first write after the reset may still be buffered by the system.
+    phy->write(frame.data(), 1000);
+    phy->write(frame.data(), 1000);
+  });
+}
+
+TEST_F(PhyTcpTest, ConnectionFailures) {
+  int closed_port = 0;
+  {
+    TcpPeer gone(TcpPeer::echo());
+    closed_port = gone.port();
+  }
+  EXPECT_THROW(connect(closed_port), PhyTcpExceptionServerRefusedConnection);
+
+  PhyTcpSettings s;
+  s.host = "no-such-host.invalid";
+  s.port = 4059;
+  s.connect_timeout_ms = 3000;
+  try {
+    make_phy_tcp(s, listener, callbacks);
+    ADD_FAILURE() << "connected to a host that does not exist";
+  } catch (const PhyTcpExceptionHostNotFound&) {
+  } catch (const PhyTcpExceptionHostNotFoundTryAgain&) {
+    // Without a name server the resolver can only say "try again".
+  }
+}
+
+TEST_F(PhyTcpTest, CancelledBeforeAnySocketWork) {
+  TcpPeer peer(TcpPeer::echo());
+  auto phy = connect(peer.port());
+  callbacks->cancelled = true;
+  const std::uint8_t one[] = {1};
+  EXPECT_THROW(phy->write(one, 1), PhyExceptionCancelled);
+  EXPECT_THROW(phy->read(buffer, 4), PhyExceptionCancelled);
+  EXPECT_TRUE(listener->reports.empty());
+}
+
+TEST_F(PhyTcpTest, ConcurrentTransportsDoNotCutEachOtherShort) {
+  TcpPeer peer(TcpPeer::after_request([](int fd) {
+    std::this_thread::sleep_for(150ms);
+    phy_test::send_all(fd, bytes_from(1, 5));
+    std::this_thread::sleep_for(500ms);
+    ::close(fd);
+  }));
+  auto run = [&](std::uint32_t& got) {
+    auto l = std::make_shared<phy_test::RecordingListener>();
+    PhyTcpSettings s;
+    s.host = "127.0.0.1";
+    s.port = peer.port();
+    s.read_window_ms = 300;
+    auto phy = make_phy_tcp(s, l, callbacks);
+    const std::uint8_t request[] = {1};
+    phy->write(request, 1);
+    std::uint8_t b[16];
+    got = phy->read(b, 16);
+  };
+  std::uint32_t a = 0, b = 0;
+  std::thread first([&] { run(a); });
+  std::thread second([&] { run(b); });
+  first.join();
+  second.join();
+  EXPECT_EQ(a, 5u);
+  EXPECT_EQ(b, 5u);
+}
+
+TEST(TcpSocketErrors, CategoryDecidesWhereNumbersCollide) {
+  namespace ae = boost::asio::error;
+  using C = TcpErrorCondition;
+  // netdb's host_not_found is 1, as EPERM is; misc eof is 2, as ENOENT is.
+  EXPECT_EQ(classify_socket_error(ae::host_not_found), C::host_not_found);
+  EXPECT_EQ(classify_socket_error(ae::host_not_found_try_again), C::host_not_found_try_again);
+  EXPECT_EQ(classify_socket_error(boost::system::error_code(EPERM, boost::system::system_category())),
+            C::permission_denied);
+  EXPECT_EQ(classify_socket_error(ae::eof), C::end_of_stream);
+  EXPECT_EQ(classify_socket_error(boost::system::error_code(ENOENT, boost::system::system_category())),
+            C::unknown);
+  const std::pair<boost::system::error_code, C> rows[] = {
+      {ae::operation_aborted, C::operation_aborted}, {ae::try_again, C::try_again},
+      {ae::not_socket, C::not_a_socket},             {ae::operation_not_supported, C::operation_not_supported},
+      {ae::address_in_use, C::address_in_use},       {ae::network_down, C::network_down},
+      {ae::network_unreachable, C::network_unreachable}, {ae::network_reset, C::network_reset},
+      {ae::connection_aborted, C::connection_aborted},   {ae::connection_reset, C::connection_reset},
+      {ae::already_connected, C::already_connected},     {ae::not_connected, C::not_connected},
+      {ae::shut_down, C::shut_down},                 {ae::broken_pipe, C::shut_down},
+      {ae::timed_out, C::timed_out},                 {ae::connection_refused, C::connection_refused},
+      {ae::host_unreachable, C::host_unreachable},
+  };
+  for (const auto& [error, condition] : rows) EXPECT_EQ(classify_socket_error(error), condition) << error.message();
+  EXPECT_EQ(classify_socket_error({}), C::none);
+  EXPECT_THROW(raise_for_condition(C::timed_out), PhyExceptionTimeout);
+  EXPECT_THROW(raise_for_condition(C::connection_refused), PhyTcpExceptionServerRefusedConnection);
+  EXPECT_NO_THROW(raise_for_condition(C::address_in_use));
+  EXPECT_NO_THROW(raise_for_condition(C::unknown));
+}
+
+}  // namespace
