@@ -29,8 +29,9 @@ struct PairDecodeTables {
   std::array<std::uint16_t, 256> high{};
   std::array<std::uint16_t, 256> low{};
   constexpr PairDecodeTables() {
+    const HexDigitTable digits;
     for (std::size_t c = 0; c < 256; ++c) {
-      const int v = HexDigitTable().value[c];
+      const int v = digits.value[c];
       high[c] = v < 0 ? std::uint16_t{0x100} : static_cast<std::uint16_t>(v << 4);
       low[c] = v < 0 ? std::uint16_t{0x100} : static_cast<std::uint16_t>(v);
     }
