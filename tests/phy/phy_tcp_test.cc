@@ -155,6 +155,35 @@ TEST_F(PhyTcpTest, ConnectionFailures) {
   }
 }
 
+// A listener whose backlog is full drops further connection requests, so the
+// attempt hangs as it would towards a silent host: the deadline ends it.
+TEST_F(PhyTcpTest, ConnectionAttemptEndsAtItsDeadline) {
+  const int listener_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(listener_fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listener_fd, 0), 0);
+  socklen_t length = sizeof address;
+  ::getsockname(listener_fd, reinterpret_cast<sockaddr*>(&address), &length);
+  std::vector<int> fillers;
+  for (int i = 0; i < 4; ++i) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    fillers.push_back(fd);
+  }
+  std::this_thread::sleep_for(50ms);
+  PhyTcpSettings s;
+  s.host = "127.0.0.1";
+  s.port = ntohs(address.sin_port);
+  s.connect_timeout_ms = 300;
+  const auto start = Clock::now();
+  EXPECT_THROW(make_phy_tcp(s, listener, callbacks), PhyExceptionTimeout);
+  EXPECT_LT(Clock::now() - start, 3s);
+  for (int fd : fillers) ::close(fd);
+  ::close(listener_fd);
+}
+
 TEST_F(PhyTcpTest, CancelledBeforeAnySocketWork) {
   TcpPeer peer(TcpPeer::echo());
   auto phy = connect(peer.port());
