@@ -1,0 +1,112 @@
+#pragma once
+// Failures of the DLMS/COSEM stack and the code-to-reason table.
+#include <cstdint>
+#include <exception>
+#include <string>
+
+namespace tvx::dlms {
+class DlmsExceptionProto;
+}
+
+namespace sdk::dlms {
+
+// Codes raised by the value layer.
+enum DlmsErrorCode : int32_t {
+  kInternalError = 0,
+  kInvalidData = 3,
+  kInvalidTag = 4,
+  kInvalidSize = 5,
+  kNoSuchType = 7,
+  kParserError = 68,
+  kSerializerError = 69,
+};
+
+class DlmsException : public std::exception {
+ public:
+  explicit DlmsException(int32_t code);
+  // From a meter's result byte of a GET/SET reply or of an ACTION reply.
+  static DlmsException from_data_access_result(uint8_t result);
+  static DlmsException from_action_result(uint8_t result);
+
+  int32_t code() const { return code_; }
+  const char* what() const noexcept override { return text_.c_str(); }
+
+ private:
+  int32_t code_;
+  std::string text_;
+};
+
+int32_t data_access_result_code(uint8_t result);
+int32_t action_result_code(uint8_t result);
+// The reply reason of a code; 99 (not mapped) for codes outside the table.
+int dlms_exception_reason(int32_t code);
+void set_dlms_exception_reason(int32_t code, tvx::dlms::DlmsExceptionProto& reply);
+
+// Failures without data; what() is a fixed text.
+class FixedTextException : public std::exception {
+ public:
+  explicit FixedTextException(const char* text) : text_(text) {}
+  const char* what() const noexcept override { return text_; }
+
+ private:
+  const char* text_;
+};
+
+class DlmsSettingsErrorInvalidAuthenticationMode : public FixedTextException {
+ public:
+  DlmsSettingsErrorInvalidAuthenticationMode() : FixedTextException("DlmsErrorInvalidAuthenticationMode") {}
+};
+class DlmsSettingsErrorInvalidCommunicationMode : public FixedTextException {
+ public:
+  DlmsSettingsErrorInvalidCommunicationMode() : FixedTextException("DlmsErrorInvalidCommunicationMode") {}
+};
+class DlmsSettingsErrorInvalidSecurityLevel : public FixedTextException {
+ public:
+  DlmsSettingsErrorInvalidSecurityLevel() : FixedTextException("DlmsErrorInvalidSecurityLevel") {}
+};
+class DlmsSettingsErrorInvalidKeyFormat : public FixedTextException {
+ public:
+  DlmsSettingsErrorInvalidKeyFormat() : FixedTextException("DlmsErrorInvalidKeyFormat") {}
+};
+class DlmsSettingsErrorInvalidLlsPassword : public FixedTextException {
+ public:
+  DlmsSettingsErrorInvalidLlsPassword() : FixedTextException("DlmsErrorInvalidLlsPassword") {}
+};
+class DlmsSettingsErrorInvalidAkKey : public FixedTextException {
+ public:
+  DlmsSettingsErrorInvalidAkKey() : FixedTextException("DlmsErrorInvalidAkKey") {}
+};
+class DlmsSettingsErrorInvalidEkKey : public FixedTextException {
+ public:
+  DlmsSettingsErrorInvalidEkKey() : FixedTextException("DlmsErrorInvalidEkKey") {}
+};
+class DlmsSettingsErrorInvalidClientAddress : public FixedTextException {
+ public:
+  DlmsSettingsErrorInvalidClientAddress() : FixedTextException("DlmsErrorInvalidClientAddress") {}
+};
+class DlmsSettingsErrorInvalidSerieNumber : public FixedTextException {
+ public:
+  DlmsSettingsErrorInvalidSerieNumber() : FixedTextException("DlmsSettingsErrorInvalidSerieNumber") {}
+};
+class DLMSErrorInvalidArgumentException : public FixedTextException {
+ public:
+  DLMSErrorInvalidArgumentException() : FixedTextException("DLMSErrorInvalidArgumentException") {}
+};
+class DlmsExceptionLostDataBlockInCommunication : public FixedTextException {
+ public:
+  DlmsExceptionLostDataBlockInCommunication() : FixedTextException("DlmsExceptionLostDataBlockInCommunication") {}
+};
+class DLMSErrorOBISMustHave6BytesException : public FixedTextException {
+ public:
+  DLMSErrorOBISMustHave6BytesException() : FixedTextException("DLMSErrorOBISMustHave6BytesException") {}
+};
+class DlmsExceptionInvalidObisFormat : public FixedTextException {
+ public:
+  DlmsExceptionInvalidObisFormat() : FixedTextException("DlmsExceptionInvalidObisFormat") {}
+};
+class DlmsParserInternalError : public FixedTextException {
+ public:
+  DlmsParserInternalError() : FixedTextException("DlmsParserInternalError") {}
+};
+
+}  // namespace sdk::dlms

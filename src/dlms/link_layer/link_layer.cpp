@@ -1,0 +1,127 @@
+#include "dlms/link_layer/link_layer.h"
+
+#include <thread>
+
+#include "dlms/dlms_exception.h"
+#include "phy/phy_exceptions.h"
+
+namespace sdk::dlms::link_layer {
+
+namespace {
+
+constexpr std::uint16_t kDefaultRetries = 3;
+
+class SystemSleeper final : public Sleeper {
+ public:
+  void sleep_for(std::chrono::milliseconds duration) override { std::this_thread::sleep_for(duration); }
+};
+
+class SystemClock final : public Clock {
+ public:
+  std::chrono::steady_clock::time_point now() override { return std::chrono::steady_clock::now(); }
+};
+
+// Codes after which the opening loop closes the link and connects again:
+// a stale or foreign reply, a refused action, an unsupported service, a
+// malformed AARE.
+bool needs_reconnect(int32_t code) { return code == 6 || code == 51 || code == 24 || code == 8; }
+
+}  // namespace
+
+Sleeper& system_sleeper() {
+  static SystemSleeper sleeper;
+  return sleeper;
+}
+
+Clock& system_clock() {
+  static SystemClock clock;
+  return clock;
+}
+
+LinkLayer::LinkLayer(const DlmsClientSettings& settings)
+    : retries_(settings.number_of_retries() == 0 ? kDefaultRetries : settings.number_of_retries()),
+      gateway_enabled_(settings.gateway() && settings.meter_serial_number().has_value()),
+      gateway_address_(settings.meter_serial_number().value_or(std::vector<std::uint8_t>{})),
+      communication_mode_(static_cast<int>(settings.communication_mode())) {}
+
+void LinkLayer::enable_gateway(const std::string& address) {
+  gateway_enabled_ = true;
+  gateway_address_.assign(address.begin(), address.end());
+}
+
+void LinkLayer::open(AssociationDriver& association) {
+  association.reset_association();
+  connect(communication_mode_);
+  int recoveries = 0;
+  for (;;) {
+    try {
+      const std::vector<std::uint8_t> request = association.make_association_request();
+      if (request.size() > UINT16_MAX) throw DlmsException(kInternalError);
+      const std::vector<std::uint8_t> reply =
+          exchange(request.data(), static_cast<std::uint16_t>(request.size()), gateway_enabled_);
+      if (check_association_reply(association, reply)) return;
+    } catch (const DlmsException& e) {
+      if (recoveries >= kMaxOpeningRecoveries) throw;
+      ++recoveries;
+      if (e.code() == 22) {
+        sleeper().sleep_for(kServiceErrorWait);
+      } else if (needs_reconnect(e.code())) {
+        reconnect(association);
+      } else {
+        throw;
+      }
+    }
+  }
+}
+
+void LinkLayer::reconnect(AssociationDriver& association) {
+  disconnect();
+  sleeper().sleep_for(kReconnectWait);
+  association.reset_association();
+  connect(communication_mode_);
+}
+
+// A reply refused as stale or foreign (6, 51) may be followed by the one we
+// wait for: one more frame is read before giving up.
+bool LinkLayer::check_association_reply(AssociationDriver& association, const std::vector<std::uint8_t>& reply) {
+  try {
+    return association.check_association_response(reply);
+  } catch (const DlmsException& first) {
+    if (first.code() != 51 && first.code() != 6) throw;
+    try {
+      return association.check_association_response(read_information_frame());
+    } catch (...) {
+      throw first;
+    }
+  }
+}
+
+std::vector<std::uint8_t> LinkLayer::exchange(const std::uint8_t* data, std::uint16_t length, bool unnumbered) {
+  prepare_information_frame(data, length, unnumbered);
+  std::uint16_t failures = 0;
+  for (int attempt = 1;; ++attempt) {
+    const bool last_attempt = attempt >= kMaxExchangeAttempts;
+    try {
+      log_.info("Writing information frame, attempt {}", attempt);
+      send_information_frame();
+      log_.info("Reading information frame, attempt {}", attempt);
+      return read_information_frame();
+    } catch (const sdk::phy::PhyExceptionTimeout&) {
+      log_.info("Timeout while reading information frame, attempt {}", attempt);
+      if (failures == retries_) {
+        log_.info("Maximum number of retries reached, throwing exception");
+        throw;
+      }
+      if (last_attempt) throw;
+    } catch (const sdk::phy::PhyExceptionOpenError&) {
+      if (last_attempt) throw;
+      sleeper().sleep_for(kTransportRetryWait);
+    } catch (const sdk::phy::PhyTcpExceptionSocketIsClosed&) {
+      if (last_attempt) throw;
+      sleeper().sleep_for(kTransportRetryWait);
+    }
+    ++failures;
+  }
+}
+
+}  // namespace sdk::dlms::link_layer
