@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "protocols/dlms_messages.pb.h"
 
 namespace sdk::dlms {
 namespace {
@@ -73,11 +72,6 @@ int dlms_exception_reason(int32_t code) {
   const auto& table = reason_table();
   auto it = table.find(code);
   return it == table.end() ? kNotMapped : it->second;
-}
-
-void set_dlms_exception_reason(int32_t code, tvx::dlms::DlmsExceptionProto& reply) {
-  reply.set_result(static_cast<tvx::dlms::DlmsExceptionProto::DlmsExceptionResult>(
-      dlms_exception_reason(code)));
 }
 
 }  // namespace sdk::dlms

@@ -18,6 +18,8 @@ class InfoLog {
   InfoLog() = default;
   explicit InfoLog(Sink sink) : sink_(std::move(sink)) {}
   void set_sink(Sink sink) { sink_ = std::move(sink); }
+  // Lets callers skip building costly arguments (hex texts) for nothing.
+  bool enabled() const { return static_cast<bool>(sink_) || tvx::Logger::instance().enabled(); }
 
   template <typename... Args>
   void info(fmt::format_string<Args...> format, Args&&... args) const {

@@ -1,0 +1,232 @@
+#include "dlms/client/ciphering.h"
+
+#include <algorithm>
+
+#include "codec/aes.h"
+#include "codec/sha256.h"
+#include "dlms/cosem/cosem_error.h"
+#include "dlms/dlms_exception.h"
+
+namespace sdk::dlms {
+
+namespace {
+
+constexpr std::int32_t kSecurityFail = 29;
+constexpr std::int32_t kInvocationCounterError = 28;
+constexpr std::int32_t kInvalidCommandId = 6;
+
+}  // namespace
+
+std::string hex_text(const std::uint8_t* bytes, std::size_t n) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text;
+  text.reserve(2 * n);
+  for (std::size_t i = 0; i < n; ++i) {
+    text += kDigits[bytes[i] >> 4];
+    text += kDigits[bytes[i] & 0x0F];
+  }
+  return text;
+}
+
+namespace {
+
+std::string hex(const std::uint8_t* bytes, std::size_t n) { return hex_text(bytes, n); }
+
+std::string hex(const std::vector<std::uint8_t>& bytes) { return hex(bytes.data(), bytes.size()); }
+
+std::vector<std::uint8_t> authentication_aad(std::uint8_t sc, const DlmsClientParams& params) {
+  std::vector<std::uint8_t> aad{sc};
+  aad.insert(aad.end(), params.ak().begin(), params.ak().end());
+  return aad;
+}
+
+void append_u32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+std::uint32_t read_u32(const std::uint8_t* bytes) {
+  return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
+         bytes[3];
+}
+
+}  // namespace
+
+InvocationCounterStore& InvocationCounterStore::process_wide() {
+  static InvocationCounterStore store;
+  return store;
+}
+
+std::uint32_t InvocationCounterStore::next(const std::array<std::uint8_t, 16>& ek,
+                                           const std::array<std::uint8_t, 8>& system_title) {
+  std::uint8_t material[24];
+  std::copy(ek.begin(), ek.end(), material);
+  std::copy(system_title.begin(), system_title.end(), material + 16);
+  std::array<std::uint8_t, 32> id{};
+  codec::sha256(material, sizeof material, id.data());
+  std::fill(std::begin(material), std::end(material), std::uint8_t{0});
+
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::uint32_t& last = last_[id];
+  if (last == UINT32_MAX) throw DlmsException(kInvocationCounterError);
+  return ++last;
+}
+
+GcmIv make_gcm_iv(const std::uint8_t* title, std::size_t title_length, std::uint32_t counter) {
+  if (title_length != 8) throw DlmsException(kSecurityFail);
+  GcmIv iv{};
+  std::copy(title, title + 8, iv.begin());
+  for (int i = 0; i < 4; ++i) iv[8 + i] = static_cast<std::uint8_t>(counter >> (24 - 8 * i));
+  return iv;
+}
+
+std::vector<std::uint8_t> gcm_encrypt_apdu(const std::vector<std::uint8_t>& plaintext,
+                                           const std::vector<std::uint8_t>& aad, const DlmsClientParams& params,
+                                           std::uint32_t counter, const InfoLog& log) {
+  const auto& title = params.system_title();
+  const GcmIv iv = make_gcm_iv(title.data(), title.size(), counter);
+  if (log.enabled()) log.info("AES GCM Encrypt | IV: {}", hex(iv.data(), iv.size()));
+  std::vector<std::uint8_t> out(plaintext.size() + codec::kGcmTagBytes);
+  std::uint8_t tag[codec::kGcmTagBytes];
+  if (!codec::gcm_encrypt(params.ek().data(), iv.data(), plaintext.data(), plaintext.size(), aad.data(), aad.size(),
+                          out.data(), tag)) {
+    throw DlmsException(kInternalError);
+  }
+  std::copy(tag, tag + kGcmTagBytes, out.begin() + static_cast<std::ptrdiff_t>(plaintext.size()));
+  out.resize(plaintext.size() + kGcmTagBytes);
+  if (log.enabled()) {
+    log.info("AES GCM After Encrypt | Ciphertext: {}, IV: {}, Tag: {}", hex(out.data(), plaintext.size()),
+             hex(iv.data(), iv.size()), hex(tag, kGcmTagBytes));
+  }
+  return out;
+}
+
+std::vector<std::uint8_t> gcm_decrypt_apdu(const std::vector<std::uint8_t>& ciphertext_with_tag,
+                                           const std::vector<std::uint8_t>& aad, const DlmsClientParams& params,
+                                           const std::vector<std::uint8_t>& server_title, std::uint32_t counter,
+                                           const InfoLog& log) {
+  if (ciphertext_with_tag.size() < kGcmTagBytes) throw DlmsException(kSecurityFail);
+  const GcmIv iv = make_gcm_iv(server_title.data(), server_title.size(), counter);
+  if (log.enabled()) {
+    log.info("AES GCM Decrypt | Ciphertext: {}, IV: {}", hex(ciphertext_with_tag), hex(iv.data(), iv.size()));
+  }
+  const std::size_t length = ciphertext_with_tag.size() - kGcmTagBytes;
+  std::vector<std::uint8_t> plain(length);
+  if (codec::gcm_decrypt(params.ek().data(), iv.data(), ciphertext_with_tag.data(), length, aad.data(), aad.size(),
+                         ciphertext_with_tag.data() + length, plain.data(), kGcmTagBytes) != 0) {
+    throw DlmsException(kSecurityFail);
+  }
+  return plain;
+}
+
+std::vector<std::uint8_t> cipher_apdu(const DlmsClientParams& params, std::uint32_t counter,
+                                      const std::vector<std::uint8_t>& plain, const InfoLog& log) {
+  std::vector<std::uint8_t> content;
+  switch (params.security_level()) {
+    case 1: {
+      std::vector<std::uint8_t> aad = authentication_aad(kScAuthentication, params);
+      aad.insert(aad.end(), plain.begin(), plain.end());
+      const std::vector<std::uint8_t> tag = gcm_encrypt_apdu({}, aad, params, counter, log);
+      content.push_back(kScAuthentication);
+      append_u32(content, counter);
+      content.insert(content.end(), plain.begin(), plain.end());
+      content.insert(content.end(), tag.begin(), tag.end());
+      return content;
+    }
+    case 2:
+    case 3: {
+      const bool authenticated = params.security_level() == 3;
+      const std::uint8_t sc = authenticated ? kScAuthenticatedEncryption : kScEncryption;
+      const std::vector<std::uint8_t> aad =
+          authenticated ? authentication_aad(sc, params) : std::vector<std::uint8_t>{};
+      const std::vector<std::uint8_t> data = gcm_encrypt_apdu(plain, aad, params, counter, log);
+      content.push_back(sc);
+      append_u32(content, counter);
+      content.insert(content.end(), data.begin(), data.end());
+      return content;
+    }
+    default:
+      throw cosem::DlmsCosemErrorException(5);
+  }
+}
+
+std::vector<std::uint8_t> decipher_apdu(const DlmsClientParams& params, cosem::DlmsAssociationState& state,
+                                        const std::vector<std::uint8_t>& content, const InfoLog& log) {
+  // Only the three suite-0 forms are accepted: anything else would hand an
+  // unauthenticated APDU on as if it had been protected.
+  if (content.size() < kSecurityHeaderBytes + kGcmTagBytes) throw DlmsException(kSecurityFail);
+  const std::uint8_t sc = content[0];
+  if (sc != kScAuthentication && sc != kScEncryption && sc != kScAuthenticatedEncryption) {
+    throw DlmsException(kSecurityFail);
+  }
+  const std::uint32_t counter = read_u32(content.data() + 1);
+  if (state.server_invocation_counter_seen && counter <= state.server_invocation_counter) {
+    throw DlmsException(kSecurityFail);  // replayed reply
+  }
+  const auto data_begin = content.begin() + kSecurityHeaderBytes;
+  std::vector<std::uint8_t> plain;
+  if (sc == kScAuthentication) {
+    const auto tag_begin = content.end() - kGcmTagBytes;
+    plain.assign(data_begin, tag_begin);
+    std::vector<std::uint8_t> aad = authentication_aad(sc, params);
+    aad.insert(aad.end(), plain.begin(), plain.end());
+    gcm_decrypt_apdu(std::vector<std::uint8_t>(tag_begin, content.end()), aad, params, state.server_system_title,
+                     counter, log);
+  } else {
+    const std::vector<std::uint8_t> aad =
+        sc == kScAuthenticatedEncryption ? authentication_aad(sc, params) : std::vector<std::uint8_t>{};
+    plain = gcm_decrypt_apdu(std::vector<std::uint8_t>(data_begin, content.end()), aad, params,
+                             state.server_system_title, counter, log);
+  }
+  state.server_invocation_counter = counter;
+  state.server_invocation_counter_seen = true;
+  return plain;
+}
+
+std::vector<std::uint8_t> take_axdr_content(const std::vector<std::uint8_t>& apdu, std::size_t position) {
+  if (position >= apdu.size()) throw cosem::DlmsCosemErrorException(5);
+  const std::uint8_t first = apdu[position];
+  std::size_t length = first;
+  std::size_t start = position + 1;
+  if (first >= 0x80) {
+    const std::size_t n = first - 0x80u;
+    if (n > 4 || apdu.size() - start < n) throw cosem::DlmsCosemErrorException(5);
+    length = 0;
+    for (std::size_t i = 0; i < n; ++i) length = (length << 8) | apdu[start + i];
+    start += n;
+  }
+  if (length != apdu.size() - start) throw DlmsException(kInvalidCommandId);
+  return {apdu.begin() + static_cast<std::ptrdiff_t>(start), apdu.end()};
+}
+
+void append_axdr_length(std::vector<std::uint8_t>& out, std::size_t length) {
+  if (length < 0x80) {
+    out.push_back(static_cast<std::uint8_t>(length));
+  } else if (length <= 0xFF) {
+    out.push_back(0x81);
+    out.push_back(static_cast<std::uint8_t>(length));
+  } else if (length <= 0xFFFF) {
+    out.push_back(0x82);
+    out.push_back(static_cast<std::uint8_t>(length >> 8));
+    out.push_back(static_cast<std::uint8_t>(length));
+  } else {
+    out.push_back(0x83);
+    out.push_back(static_cast<std::uint8_t>(length >> 16));
+    out.push_back(static_cast<std::uint8_t>(length >> 8));
+    out.push_back(static_cast<std::uint8_t>(length));
+  }
+}
+
+std::vector<std::uint8_t> frame_glo_apdu(std::uint8_t glo_tag, const std::vector<std::uint8_t>& content) {
+  std::vector<std::uint8_t> out{glo_tag};
+  append_axdr_length(out, content.size());
+  out.insert(out.end(), content.begin(), content.end());
+  if (out.size() > kGloBufferBytes) throw DlmsException(kInternalError);
+  return out;
+}
+
+DlmsDataListener* data_listener(const DlmsClientParams& params) {
+  DlmsDataListenerSlot* slot = params.listener_slot();
+  return slot == nullptr ? nullptr : slot->get();
+}
+
+}  // namespace sdk::dlms

@@ -1,0 +1,88 @@
+#pragma once
+// Security suite 0 protection of xDLMS APDUs: AES-128-GCM with the security
+// control byte, invocation counter, IV = system title || counter, AAD with
+// the authentication key, 12-byte tag.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "dlms/client_params.h"
+#include "dlms/cosem/association_state.h"
+#include "dlms/link_layer/info_log.h"
+
+namespace sdk::dlms {
+
+inline constexpr std::size_t kGcmTagBytes = 12;
+inline constexpr std::size_t kSecurityHeaderBytes = 5;  // SC and invocation counter
+inline constexpr std::uint8_t kScAuthentication = 0x10;
+inline constexpr std::uint8_t kScEncryption = 0x20;
+inline constexpr std::uint8_t kScAuthenticatedEncryption = 0x30;
+// Largest glo APDU a request may take.
+inline constexpr std::size_t kGloBufferBytes = 1000;
+
+using GcmIv = std::array<std::uint8_t, 12>;
+
+// Invocation counters of the client, one per encryption key and system title,
+// kept for the life of the process: a new association continues where the
+// last one stopped, so no IV is ever used twice under one key.
+class InvocationCounterStore {
+ public:
+  static InvocationCounterStore& process_wide();
+
+  // One above the last value handed out for this key and title (1 at first).
+  // DlmsException 28 once the 32-bit counter is exhausted.
+  std::uint32_t next(const std::array<std::uint8_t, 16>& ek, const std::array<std::uint8_t, 8>& system_title);
+
+ private:
+  std::mutex mutex_;
+  // Keyed by a digest of key and title, so the store holds no key.
+  std::map<std::array<std::uint8_t, 32>, std::uint32_t> last_;
+};
+
+// Title (8 bytes, else DlmsException 29) followed by the counter, most significant first.
+GcmIv make_gcm_iv(const std::uint8_t* title, std::size_t title_length, std::uint32_t counter);
+
+// Ciphertext followed by the 12-byte tag (key EK, IV from the client title and counter).
+std::vector<std::uint8_t> gcm_encrypt_apdu(const std::vector<std::uint8_t>& plaintext,
+                                           const std::vector<std::uint8_t>& aad, const DlmsClientParams& params,
+                                           std::uint32_t counter, const InfoLog& log);
+
+// Plaintext of ciphertext-with-tag (IV from the server title and the given
+// counter); DlmsException 29 on a tag mismatch.
+std::vector<std::uint8_t> gcm_decrypt_apdu(const std::vector<std::uint8_t>& ciphertext_with_tag,
+                                           const std::vector<std::uint8_t>& aad, const DlmsClientParams& params,
+                                           const std::vector<std::uint8_t>& server_title, std::uint32_t counter,
+                                           const InfoLog& log);
+
+// SC, counter (4 bytes) and the protected data, for policies 1 to 3;
+// other policies: DlmsCosemErrorException 5.
+std::vector<std::uint8_t> cipher_apdu(const DlmsClientParams& params, std::uint32_t counter,
+                                      const std::vector<std::uint8_t>& plain, const InfoLog& log);
+
+// The plain APDU of a glo APDU's content. The server's counter must grow
+// from one reply to the next and the tag must match (else DlmsException 29);
+// the counter is stored only once the reply is authenticated.
+std::vector<std::uint8_t> decipher_apdu(const DlmsClientParams& params, cosem::DlmsAssociationState& state,
+                                        const std::vector<std::uint8_t>& content, const InfoLog& log);
+
+// The bytes after the A-XDR length at `position`, which must reach exactly to
+// the end (else DlmsException 6); length bytes past the end:
+// DlmsCosemErrorException 5.
+std::vector<std::uint8_t> take_axdr_content(const std::vector<std::uint8_t>& apdu, std::size_t position);
+
+// Glo tag, length (1, 2 or 3 bytes), content.
+std::vector<std::uint8_t> frame_glo_apdu(std::uint8_t glo_tag, const std::vector<std::uint8_t>& content);
+
+// A-XDR length: one byte to 127, then 0x81 n, 0x82 nn, 0x83 nnn.
+void append_axdr_length(std::vector<std::uint8_t>& out, std::size_t length);
+
+// "{:02X}" per byte, no separator (log lines).
+std::string hex_text(const std::uint8_t* bytes, std::size_t n);
+
+// The data listener of the parameters, or none.
+DlmsDataListener* data_listener(const DlmsClientParams& params);
+
+}  // namespace sdk::dlms

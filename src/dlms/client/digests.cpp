@@ -1,0 +1,81 @@
+#include "dlms/client/digests.h"
+
+#include <openssl/evp.h>
+
+#include <stdexcept>
+
+namespace sdk::dlms {
+
+namespace {
+
+const EVP_MD* digest_of(Digest::Kind kind) { return kind == Digest::Kind::Md5 ? EVP_md5() : EVP_sha1(); }
+
+std::uint32_t bit(std::uint8_t byte, int n) { return (byte >> n) & 1u; }
+
+}  // namespace
+
+struct Digest::Context {
+  EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+  ~Context() { EVP_MD_CTX_free(ctx); }
+};
+
+Digest::Digest(Kind kind) : kind_(kind), context_(std::make_unique<Context>()) {
+  if (context_->ctx == nullptr || EVP_DigestInit_ex(context_->ctx, digest_of(kind_), nullptr) != 1) {
+    throw std::runtime_error("digest unavailable");
+  }
+}
+
+Digest::~Digest() = default;
+
+void Digest::update(const std::uint8_t* bytes, std::size_t length) {
+  if (length != 0) EVP_DigestUpdate(context_->ctx, bytes, length);
+}
+
+std::string Digest::final_hex() {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  EVP_DigestFinal_ex(context_->ctx, digest, &size);
+  EVP_DigestInit_ex(context_->ctx, digest_of(kind_), nullptr);
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text;
+  text.reserve(2 * size);
+  for (unsigned int i = 0; i < size; ++i) {
+    text += kDigits[digest[i] >> 4];
+    text += kDigits[digest[i] & 0x0F];
+  }
+  return text;
+}
+
+std::string md5_hex(const std::uint8_t* bytes, std::size_t length) {
+  Md5 md5;
+  md5.update(bytes, length);
+  return md5.final_hex();
+}
+
+std::string sha1_hex(const std::string& text) {
+  Sha1 sha1;
+  sha1.update(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  return sha1.final_hex();
+}
+
+Duration seconds_to_duration(std::uint16_t seconds) {
+  if (seconds < 60) return {seconds, kUnitSeconds};
+  if (seconds < 3600) return {static_cast<std::uint16_t>(seconds / 60), kUnitMinutes};
+  return {static_cast<std::uint16_t>(seconds / 3600), kUnitHours};
+}
+
+std::uint32_t status_word_to_state(std::uint16_t word) { return word <= 1 ? word : 2u; }
+
+FiveFlags five_flags(std::uint8_t byte) {
+  return {bit(byte, 0), bit(byte, 1), bit(byte, 2), bit(byte, 3), bit(byte, 4)};
+}
+
+FiveFlags five_inverted_flags(std::uint8_t byte) { return five_flags(static_cast<std::uint8_t>(~byte)); }
+
+ThreeFlags three_flags(std::uint8_t byte) { return {bit(byte, 0), bit(byte, 1), bit(byte, 2)}; }
+
+InvertedFlagAndMarker inverted_flag_and_marker(std::uint8_t byte) { return {1u - bit(byte, 0), 1u}; }
+
+void skip_bytes(ByteBuffer& buffer, std::uint8_t n) { buffer.skip(n); }
+
+}  // namespace sdk::dlms
