@@ -1,0 +1,22 @@
+#include "dlms/decimal_text.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "utils/number_text.h"
+#include "utils/utils_exceptions.h"
+
+namespace sdk::utils {
+
+int32_t decimal_text_to_int32(const std::string& text) {
+  check_signed_decimal_text(text);
+  const char* begin = text.c_str();
+  char* end = nullptr;
+  errno = 0;
+  long long value = std::strtoll(begin, &end, 10);
+  if (end == begin) throw InvalidUInt32ArgumentException();
+  if (errno == ERANGE) throw UtilsErrorUint32OutOfRangeException();
+  return static_cast<int32_t>(static_cast<uint32_t>(value));
+}
+
+}  // namespace sdk::utils
