@@ -35,8 +35,9 @@ std::string hex(const std::uint8_t* bytes, std::size_t n) { return hex_text(byte
 std::string hex(const std::vector<std::uint8_t>& bytes) { return hex(bytes.data(), bytes.size()); }
 
 std::vector<std::uint8_t> authentication_aad(std::uint8_t sc, const DlmsClientParams& params) {
-  std::vector<std::uint8_t> aad{sc};
-  aad.insert(aad.end(), params.ak().begin(), params.ak().end());
+  std::vector<std::uint8_t> aad(1 + params.ak().size());
+  aad[0] = sc;
+  std::copy(params.ak().begin(), params.ak().end(), aad.begin() + 1);
   return aad;
 }
 

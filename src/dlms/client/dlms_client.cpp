@@ -1,0 +1,187 @@
+#include "dlms/client/dlms_client.h"
+
+#include "dlms/client/xdlms_apdu.h"
+#include "dlms/dlms_exception.h"
+
+namespace sdk::dlms {
+
+namespace {
+
+using link_layer::HdlcException;
+
+// Replies that may be stale (an RR frame, a denial or a foreign APDU meant
+// for an earlier request): one more frame is read before failing.
+bool rereads_on(bool get, const HdlcException& failure) { return get && failure.code() == 10; }
+
+bool rereads_on(bool action, const DlmsException& failure) {
+  return failure.code() == 6 || failure.code() == (action ? 51 : 35);
+}
+
+}  // namespace
+
+DlmsClient::DlmsClient(link_layer::LinkLayer* link, DlmsClientParams& params, const DlmsClientSettings& settings,
+                       InvocationCounterStore& counters)
+    : application_(params, counters),
+      link_(link),
+      settings_(settings),
+      reader_(reply_area_.data(), static_cast<std::uint32_t>(reply_area_.size())),
+      writer_area_(kRequestWriterBytes),
+      writer_(writer_area_.data(), static_cast<std::uint16_t>(kRequestWriterBytes)) {}
+
+void DlmsClient::connect() {
+  link_->open(application_);
+  connected_ = true;
+}
+
+void DlmsClient::disconnect() {
+  try {
+    link_->disconnect();
+  } catch (const std::exception&) {
+    // The link is gone either way.
+  }
+  connected_ = false;
+}
+
+DlmsParser& DlmsClient::get(CosemAttributeDescriptor& descriptor, DlmsWriter access, DlmsClientListener& listener) {
+  return run(Service::Get, descriptor, access, &listener);
+}
+
+DlmsParser& DlmsClient::set(CosemAttributeDescriptor& descriptor, DlmsWriter value) {
+  return run(Service::Set, descriptor, value, nullptr);
+}
+
+DlmsParser& DlmsClient::action(CosemAttributeDescriptor& descriptor, DlmsWriter parameters) {
+  return run(Service::Action, descriptor, parameters, nullptr);
+}
+
+DlmsParser& DlmsClient::run(Service service, CosemAttributeDescriptor& descriptor, const DlmsWriter& writer,
+                            DlmsClientListener* listener) {
+  failures_ = 0;
+  application_.reset_blocks();
+  if (listener != nullptr) listener->set_finished(false);
+  bool done = false;
+  while (!done) {
+    try {
+      done = cycle(service, descriptor, writer);
+      if (listener != nullptr) listener->on_data(descriptor.reply_blocks());
+      failures_ = 0;
+    } catch (const HdlcException& failure) {
+      recover(failure, descriptor, listener);
+    } catch (const DlmsException& failure) {
+      recover(failure, descriptor, listener);
+    }
+    if (service == Service::Get && !connected_) {
+      if (done) {
+        connect();
+      } else {
+        reconnect_and_restart(descriptor, listener);
+      }
+    }
+  }
+  if (listener != nullptr) listener->set_finished(true);
+  reader_.set_blocks(descriptor.reply_blocks());
+  return reader_;
+}
+
+bool DlmsClient::cycle(Service service, CosemAttributeDescriptor& descriptor, const DlmsWriter& writer) {
+  writer_.reset();
+  writer(writer_);  // an empty writer raises std::bad_function_call before anything is sent
+  return exchange_and_decode(service, descriptor, build_request(service, descriptor));
+}
+
+std::vector<std::uint8_t> DlmsClient::build_request(Service service, const CosemAttributeDescriptor& descriptor) {
+  const std::vector<std::uint8_t> payload = writer_.bytes();
+  switch (service) {
+    case Service::Get: return application_.make_get_request(descriptor, payload);
+    case Service::Set: return application_.make_set_request(descriptor, payload);
+    case Service::Action: return application_.make_action_request(descriptor, payload);
+  }
+  throw DlmsException(kInternalError);
+}
+
+bool DlmsClient::exchange_and_decode(Service service, CosemAttributeDescriptor& descriptor,
+                                     const std::vector<std::uint8_t>& request) {
+  if (request.size() > UINT16_MAX) throw DlmsException(kInternalError);
+  std::vector<std::uint8_t> reply;
+  try {
+    reply = link_->exchange(request.data(), static_cast<std::uint16_t>(request.size()), unnumbered_frames_);
+  } catch (const HdlcException& failure) {
+    if (!rereads_on(service == Service::Get, failure)) throw;
+    return reread(service, descriptor, failure);
+  }
+  try {
+    return decode(service, descriptor, reply);
+  } catch (const DlmsException& failure) {
+    if (!rereads_on(service == Service::Action, failure)) throw;
+    return reread(service, descriptor, failure);
+  }
+}
+
+template <typename Failure>
+bool DlmsClient::reread(Service service, CosemAttributeDescriptor& descriptor, const Failure& first) {
+  try {
+    return decode(service, descriptor, link_->read_information_frame());
+  } catch (...) {
+    throw first;
+  }
+}
+
+bool DlmsClient::decode(Service service, CosemAttributeDescriptor& descriptor, const std::vector<std::uint8_t>& reply) {
+  switch (service) {
+    case Service::Get: return application_.read_get_response(descriptor, reply);
+    case Service::Set: return application_.read_set_response(reply);
+    case Service::Action: return application_.read_action_response(descriptor, reply);
+  }
+  throw DlmsException(kInternalError);
+}
+
+// A new association loses whatever the server held of this request: the read
+// or write starts over, and no block of the aborted one is kept.
+void DlmsClient::reconnect_and_restart(CosemAttributeDescriptor& descriptor, DlmsClientListener* listener) {
+  connect();
+  application_.reset_blocks();
+  descriptor.reply_blocks().clear();
+  if (listener != nullptr) listener->restart();
+}
+
+void DlmsClient::recover(const HdlcException& failure, CosemAttributeDescriptor& descriptor,
+                         DlmsClientListener* listener) {
+  const std::uint8_t n = failures_++;
+  if (n > kMaxRepeats) throw failure;
+  switch (failure.code()) {
+    case link_layer::kHdlcInvalidLlc:
+      return;
+    case link_layer::kHdlcDisconnectedMode:
+      reconnect_and_restart(descriptor, listener);
+      return;
+    default:
+      throw failure;
+  }
+}
+
+void DlmsClient::recover(const DlmsException& failure, CosemAttributeDescriptor& descriptor,
+                         DlmsClientListener* listener) {
+  const std::uint8_t n = failures_++;
+  switch (failure.code()) {
+    case 6:
+    case 24:
+      if (n >= kMaxRepeats) break;
+      disconnect();
+      sleeper_->sleep_for(kReconnectWait);
+      reconnect_and_restart(descriptor, listener);
+      return;
+    case 22:
+      if (n > kMaxRepeats) break;
+      sleeper_->sleep_for(kServiceErrorWait);
+      return;
+    case 35:
+    case 51:
+      if (n > kMaxRepeats) break;
+      return;
+    default:
+      break;
+  }
+  throw failure;
+}
+
+}  // namespace sdk::dlms
