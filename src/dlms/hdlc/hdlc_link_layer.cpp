@@ -1,0 +1,204 @@
+#include "dlms/hdlc/hdlc_link_layer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "dlms/e_mode/e_mode_opener.h"
+#include "dlms/link_layer/hdlc_exception.h"
+#include "phy/phy_exceptions.h"
+
+namespace sdk::dlms::link_layer {
+
+namespace {
+
+// 300 baud, 7 data bits, even parity, one stop bit, no flow control; 125 ms
+// between bytes and 2 s for a read, as the identification needs.
+// The port name is the transport's own, so that a re-opening of the line
+// after an I/O error finds the port.
+sdk::phy::PhySerialConfig mode_e_line(const std::string& port) {
+  sdk::phy::PhySerialConfig config;
+  config.port_name = port;
+  const sdk::phy::PhyTimeout timeout{125, 2000, 0, 125, 0};
+  config.set_baudrate(300).set_bytesize(2).set_parity(2).set_timeout(timeout).set_second_timeout(timeout);
+  config.stopbits = 0;
+  config.flowcontrol = 0;
+  return config;
+}
+
+// HDLC runs at 9600 baud 8N1 whatever the request asked for.
+sdk::phy::PhySerialConfig hdlc_line(const std::string& port) {
+  sdk::phy::PhySerialConfig config;
+  config.port_name = port;
+  return config;
+}
+
+}  // namespace
+
+HdlcLinkLayer::HdlcLinkLayer(PhyHandle& phy, const HdlcParameters& parameters, const DlmsClientSettings& settings)
+    : LinkLayer(settings),
+      phy_(phy),
+      parameters_(parameters),
+      snrm_retries_(std::min<std::uint16_t>(settings.number_of_retries(), kMaxSnrmRetries)),
+      writer_(parameters.server_address(), static_cast<std::uint8_t>(parameters.client_address())) {}
+
+int HdlcLinkLayer::phy_kind() const { return phy_->kind(); }
+
+void HdlcLinkLayer::reset_counters() {
+  send_sequence_ = 0;
+  receive_sequence_ = 0;
+  last_control_ = 0;
+  last_expected_control_ = 0;
+}
+
+void HdlcLinkLayer::connect(int communication_mode) {
+  log().info("Connecting with communication mode: {}", communication_mode);
+  if (communication_mode == kModeE) {
+    phy_->configure(mode_e_line(phy_->name()));
+    try {
+      sdk::e_mode::EModeOpener opener(*phy_, kModeETimeoutMs, clock(), log());
+      opener.run();
+    } catch (const std::exception&) {
+      // Best effort: a meter that did not switch lets the SNRM time out.
+    }
+    sleeper().sleep_for(kAfterModeEPause);
+  }
+  log().info("Starting HDLC connection process");
+  reset_counters();
+  phy_->configure(hdlc_line(phy_->name()));
+  negotiated_ = LinkParameters{};
+  for (std::uint16_t failures = 0;;) {
+    try {
+      send_snrm();
+      const std::size_t size = receive_frame();
+      check_frame(size, kControlUa, false);
+      const std::size_t n = parameters_.server_address().size();
+      const std::size_t offset = ua_information_offset(n);
+      const std::size_t field = size > n + 10 ? size - n - 10 : 0;
+      parse_ua_parameters(receive_area_.data() + offset, field);
+      return;
+    } catch (const sdk::phy::PhyExceptionTimeout&) {
+      if (++failures > snrm_retries_) throw;
+    }
+  }
+}
+
+void HdlcLinkLayer::send_snrm() {
+  const std::vector<std::uint8_t> field =
+      encode_snrm_parameters(parameters_.max_info_length_transmit(), parameters_.max_info_length_receive());
+  writer_.build_frame_header(kControlSnrm, field.size());
+  writer_.append(field.data(), field.size());
+  writer_.finish_frame();
+  write_send_area();
+}
+
+void HdlcLinkLayer::send_disc() {
+  writer_.build_frame_header(kControlDisc, 0);
+  writer_.finish_frame();
+  write_send_area();
+}
+
+void HdlcLinkLayer::disconnect() {
+  reset_counters();
+  send_disc();
+  const std::size_t size = receive_frame();
+  check_frame(size, kControlUa, false);
+}
+
+void HdlcLinkLayer::parse_ua_parameters(const std::uint8_t* field, std::size_t length) {
+  const ConfiguredLink configured{parameters_.max_info_length_transmit(), parameters_.max_info_length_receive(),
+                                  parameters_.window_size_transmit(), parameters_.window_size_receive()};
+  if (!link_layer::parse_ua_parameters(field, length, configured, negotiated_)) {
+    throw HdlcException(kHdlcInvalidFrameFormat);
+  }
+}
+
+std::uint16_t HdlcLinkLayer::max_information_to_send() const { return negotiated_.meter_max_info_receive; }
+
+void HdlcLinkLayer::prepare_information_frame(const std::uint8_t* data, std::uint16_t length, bool unnumbered) {
+  const GatewayHeader header = gateway();
+  const std::size_t information = kLlcRequest.size() + header.prefix_length() + length;
+  if (information > max_information_to_send() || information > writer_.max_information_length()) {
+    throw HdlcErrorInformationFieldTooLong();
+  }
+  std::uint8_t control;
+  if (unnumbered) {
+    control = kControlUi;
+    send_sequence_ = 1;
+    receive_sequence_ = 0;
+  } else {
+    control = static_cast<std::uint8_t>(((receive_sequence_ << 5) | (send_sequence_ << 1)) & 0xFF);
+    send_sequence_ = static_cast<std::uint8_t>((send_sequence_ + 1) % 8);
+  }
+  last_control_ = control;
+  std::vector<std::uint8_t> field(kLlcRequest.begin(), kLlcRequest.end());
+  header.append_prefix(field);
+  field.insert(field.end(), data, data + length);
+  writer_.build_frame_header(control, field.size());
+  writer_.append(field.data(), field.size());
+  writer_.finish_frame();
+}
+
+void HdlcLinkLayer::send_information_frame() { write_send_area(); }
+
+void HdlcLinkLayer::write_send_area() { phy_->write(writer_.data(), static_cast<std::uint32_t>(writer_.size())); }
+
+std::vector<std::uint8_t> HdlcLinkLayer::read_information_frame() {
+  const std::size_t size = receive_frame();
+  check_frame(size, static_cast<std::uint8_t>(last_control_ + 0x20), true);
+  const std::size_t n = parameters_.server_address().size();
+  const std::uint8_t* apdu = receive_area_.data() + apdu_offset(n);
+  std::vector<std::uint8_t> reply(apdu, apdu + (size - n - 13));
+  gateway().strip_reply(reply);
+  return reply;
+}
+
+void HdlcLinkLayer::set_logical_address(std::uint16_t logical_address) {
+  parameters_.update_server_logical_address(logical_address);
+  writer_.set_server_address(parameters_.server_address());
+}
+
+std::size_t HdlcLinkLayer::receive_frame() {
+  receive_area_.fill(0);
+  std::size_t count = 0;
+  const auto started = clock().now();
+  const auto timeout = std::chrono::seconds(parameters_.timeout());
+  for (;;) {
+    if (count < receive_area_.size()) {
+      try {
+        count += phy_->read(receive_area_.data() + count, static_cast<std::uint32_t>(receive_area_.size() - count));
+      } catch (const sdk::phy::PhyExceptionTimeout&) {
+        // The response time-out below decides.
+      }
+    }
+    const auto elapsed = clock().now() - started;
+    const FrameScan scan = scan_hdlc_frame(receive_area_.data(), count);
+    if (scan.status == FrameScanStatus::frame) {
+      std::memmove(receive_area_.data(), receive_area_.data() + scan.start, scan.size);
+      std::fill(receive_area_.begin() + static_cast<long>(scan.size), receive_area_.end(), 0);
+      return scan.size;
+    }
+    if (scan.status == FrameScanStatus::too_long) throw HdlcException(kHdlcInvalidFrameFormat);
+    // Bytes that can never start a frame make room for the rest.
+    if (scan.consumed > 0) {
+      std::memmove(receive_area_.data(), receive_area_.data() + scan.consumed, count - scan.consumed);
+      count -= scan.consumed;
+    }
+    if (count == receive_area_.size()) throw HdlcException(kHdlcInvalidFrameFormat);
+    if (elapsed > timeout) throw sdk::phy::PhyExceptionTimeout();
+  }
+}
+
+void HdlcLinkLayer::check_frame(std::size_t size, std::uint8_t expected_control, bool counting) {
+  const std::vector<std::uint8_t> server = parameters_.server_address();
+  const int code = check_hdlc_frame(receive_area_.data(), size,
+                                    {server, static_cast<std::uint8_t>(parameters_.client_address()),
+                                     parameters_.broadcast() != 0},
+                                    expected_control);
+  if (code != 0) throw HdlcException(code);
+  if (counting) {
+    receive_sequence_ = static_cast<std::uint8_t>(receive_sequence_ + 1);
+    last_expected_control_ = expected_control;
+  }
+}
+
+}  // namespace sdk::dlms::link_layer

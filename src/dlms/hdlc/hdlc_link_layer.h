@@ -1,0 +1,75 @@
+#pragma once
+// DLMS/COSEM over HDLC: SNRM/UA with parameter negotiation (after the mode E
+// opening in communication mode 2), numbered I-frames or UI-frames with the
+// LLC header and the gateway prefix, DISC/UA. One APDU per frame: no
+// segmentation in either direction.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "dlms/client_params.h"
+#include "dlms/client_settings.h"
+#include "dlms/hdlc/gateway_header.h"
+#include "dlms/hdlc/hdlc_frame.h"
+#include "dlms/link_layer/link_layer.h"
+
+namespace sdk::dlms::link_layer {
+
+class HdlcLinkLayer : public LinkLayer {
+ public:
+  // Communication mode that opens with IEC 62056-21 mode E.
+  static constexpr int kModeE = 2;
+  static constexpr std::chrono::milliseconds kAfterModeEPause{250};
+  static constexpr std::uint16_t kModeETimeoutMs = 2000;
+  // SNRM attempts after time-outs, whatever the retry setting asks: one
+  // call never holds its thread for more than this many response time-outs.
+  static constexpr std::uint16_t kMaxSnrmRetries = 10;
+
+  HdlcLinkLayer(PhyHandle& phy, const HdlcParameters& parameters, const DlmsClientSettings& settings);
+
+  void connect(int communication_mode) override;
+  void disconnect() override;
+  std::vector<std::uint8_t> read_information_frame() override;
+  void set_logical_address(std::uint16_t logical_address) override;
+  int phy_kind() const override;
+  PhyHandle& phy() override { return phy_; }
+  // Raises HdlcErrorInformationFieldTooLong, before anything is sent, when
+  // LLC header, gateway prefix and data exceed what the meter's UA allows.
+  void prepare_information_frame(const std::uint8_t* data, std::uint16_t length, bool unnumbered) override;
+  void send_information_frame() override;
+
+  void reset_counters();
+  void send_snrm();
+  void send_disc();
+  // HdlcException code 2 for a malformed field.
+  void parse_ua_parameters(const std::uint8_t* field, std::size_t length);
+
+  std::uint8_t send_sequence() const { return send_sequence_; }
+  std::uint8_t receive_sequence() const { return receive_sequence_; }
+  const LinkParameters& negotiated() const { return negotiated_; }
+  const HdlcParameters& parameters() const { return parameters_; }
+  // Largest information field (LLC header included) that may be sent.
+  std::uint16_t max_information_to_send() const;
+
+ private:
+  // Fills the receive area until it holds one frame; returns its size
+  // (the frame starts the area). PhyExceptionTimeout after the response
+  // time-out; HdlcException 2 for a frame longer than the area.
+  std::size_t receive_frame();
+  void check_frame(std::size_t size, std::uint8_t expected_control, bool counting);
+  void write_send_area();
+  GatewayHeader gateway() const { return GatewayHeader(gateway_enabled(), gateway_address()); }
+
+  PhyHandle& phy_;
+  HdlcParameters parameters_;
+  std::uint8_t send_sequence_ = 0;
+  std::uint8_t receive_sequence_ = 0;
+  std::uint8_t last_control_ = 0;
+  std::uint8_t last_expected_control_ = 0;
+  LinkParameters negotiated_;
+  std::uint16_t snrm_retries_;
+  HdlcFrameWriter writer_;
+  std::array<std::uint8_t, kHdlcFrameAreaBytes> receive_area_{};
+};
+
+}  // namespace sdk::dlms::link_layer
