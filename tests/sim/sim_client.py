@@ -216,3 +216,23 @@ class Client:
         if reply[:4] != b"\xC4\x01\xC1\x00":
             raise LookupError("GET refused: %s" % reply.hex())
         return data + reply[4:]
+
+
+class DirectLine:
+    """Feeds a `Meter` directly (no thread, no pty); keeps the writes for inspection."""
+
+    def __init__(self, meter):
+        self.meter, self.pending, self.writes = meter, b"", []
+
+    def write(self, data):
+        writes = self.meter.feed(data, None)
+        self.writes.append(writes)
+        self.pending += b"".join(w.data for w in writes)
+        self.meter.pending_baud_change()
+
+    def read(self, timeout):
+        data, self.pending = self.pending, b""
+        return data
+
+    def close(self):
+        pass

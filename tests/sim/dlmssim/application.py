@@ -109,6 +109,7 @@ class Application:
         self.cfg, self.table, self.keys, self.emit = cfg, table, keys, emit
         self.assoc = None
         self.after_reply = []
+        self.request_counter_floor = None
 
     # -- lifecycle ----------------------------------------------------------
     def release(self):
@@ -248,7 +249,11 @@ class Application:
             assoc.mechanism, assoc.stoc, params.value, bytes.fromhex(self.cfg.hls_secret),
             ek=self.keys.ek, ak=self.keys.ak, title=assoc.client_title)
         if ok and counter is not None:
-            ok = self._counter_fresh(assoc.client_title, counter)
+            if self.request_counter_floor is None:
+                ok = self._counter_fresh(assoc.client_title, counter)
+            elif self.cfg.replay_check != "off":
+                # f(StoC) travels inside a ciphered request that used the next counter value
+                ok = counter > self.request_counter_floor
         self.emit("hls_pass3", mechanism=assoc.mechanism, accepted=int(ok))
         if not ok:
             raise cosem.ActionError(self.cfg.hls_fail_result)
@@ -262,6 +267,7 @@ class Application:
     def serve(self, apdu: bytes, limit) -> bytes:
         assoc = self.assoc
         tag, sc = apdu[0], 0
+        self.request_counter_floor = None
         if tag in xdlms.PLAIN_OF_GLO:
             if not assoc.sc:
                 raise ApduError(xdlms.STATE_SERVICE_NOT_ALLOWED)
@@ -273,6 +279,7 @@ class Application:
                 raise ApduError(xdlms.SERVICE_DECIPHERING_ERROR)
             if sc != assoc.sc:
                 raise ApduError(xdlms.SERVICE_DECIPHERING_ERROR)
+            self.request_counter_floor = self.keys.last_client_counter.get(assoc.client_title, -1)
             if not self._counter_fresh(assoc.client_title, counter):
                 raise ApduError(xdlms.SERVICE_INVOCATION_COUNTER_ERROR)
             if not apdu or apdu[0] != xdlms.PLAIN_OF_GLO[tag]:

@@ -29,15 +29,16 @@ class ModeE:
         del self.pending[:-MAX_PENDING]
         match = SIGN_ON.search(self.pending)
         if match:
-            self.emit("sign_on", baud=baud, address=match.group(1).decode("latin-1"))
+            address = bytes(match.group(1)).decode("latin-1")
+            self.emit("sign_on", baud=baud, address=address)
             del self.pending[:match.end()]
             self.state = "ack"
             return [self.identification], None
         if self.state == "ack":
             match = ACK.search(self.pending)
             if match:
-                del self.pending[:match.end()]
                 protocol, speed, mode = match.group(1)[0], match.group(2)[0], match.group(3)[0]
+                del self.pending[:match.end()]
                 new_baud = BAUD_OF_CHAR.get(speed)
                 self.emit("ack", baud=baud, option="%c%c%c" % (protocol, speed, mode))
                 if protocol != PROTOCOL_HDLC or mode != MODE_BINARY or new_baud is None:

@@ -1,6 +1,7 @@
 """Lines the meter serves: a pseudo-terminal pair or a loopback TCP port, with byte pacing."""
 import os
 import select
+import traceback
 import socket
 import termios
 import threading
@@ -58,6 +59,15 @@ class Server:
             self.thread.join(2.0)
         self.close()
 
+    def feed_meter(self, data: bytes, line_baud):
+        """The meter's writes; a fault of the simulator itself is reported, never fatal to the loop."""
+        try:
+            return self.meter.feed(data, line_baud)
+        except Exception as err:  # noqa: BLE001 - the serving thread must survive
+            self.meter.events.emit("internal_error", error=repr(err))
+            traceback.print_exc()
+            return []
+
     def send_writes(self, writes, write, baud, bits=10):
         pacer = Pacer(write, self.pace)
         for w in writes:
@@ -108,7 +118,7 @@ class PtyServer(Server):
                 time.sleep(POLL_S)
                 continue
             self._watch_line()
-            writes = self.meter.feed(data, self.line_baud)
+            writes = self.feed_meter(data, self.line_baud)
             self.send_writes(writes, self._write, self.meter.baud, self.bits)
 
     def close(self):
@@ -160,7 +170,7 @@ class TcpServer(Server):
                 return
             if not data:
                 return
-            writes = self.meter.feed(data, None)
+            writes = self.feed_meter(data, None)
             try:
                 self.send_writes(writes, conn.sendall, self.baud)
             except OSError:
