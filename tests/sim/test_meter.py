@@ -75,6 +75,21 @@ class Services(unittest.TestCase):
         link.connect()
         self.assertEqual(link.exchange(get_apdu(8, CLOCK_LN, 2)), b"\xD8\x00\x01")
 
+    def test_counter_replay_across_associations(self):
+        for mode, second_ok in (("association", True), ("persistent", False)):
+            for policy in (0, 3):
+                with self.subTest(mode=mode, policy=policy):
+                    meter = Meter.from_table(TABLE, "wrapper", replay_check=mode)
+                    line = DirectLine(meter)
+                    options = dict(mechanism=5, policy=policy, ek=bytes(range(16)), ak=bytes(range(0xD0, 0xE0)))
+                    Client(WrapperLink(line, timeout=0.05), **options).associate()
+                    again = Client(WrapperLink(line, timeout=0.05), **options)
+                    if second_ok:
+                        again.associate()
+                    else:
+                        with self.assertRaises(PermissionError):
+                            again.associate()
+
     def test_get_with_data_blocks_of_configured_size(self):
         meter, _, _, client = connected(block_size=40)
         buffer = client.get(7, PROFILE_LN, 2)

@@ -167,6 +167,9 @@ class Application:
 
     def _check_aarq(self, aarq, assoc):
         """(None, InitiateResponse) when accepted, else (diagnostic, user information)."""
+        if self.cfg.replay_check == "association":
+            # counters start afresh with each association of this client
+            self.keys.last_client_counter.pop(aarq.calling_title, None)
         if aarq.context not in (acse.CONTEXT_LN, acse.CONTEXT_LN_CIPHERED):
             return acse.DIAG_CONTEXT_NOT_SUPPORTED, None
         if self.cfg.required_policy and aarq.context != acse.CONTEXT_LN_CIPHERED:
@@ -197,8 +200,6 @@ class Application:
                 return acse.DIAG_NO_REASON, acse.initiate_error(0, 6)
             if self.cfg.required_policy and (sc >> 4 & 3) & self.cfg.required_policy != self.cfg.required_policy:
                 return acse.DIAG_NO_REASON, acse.initiate_error(0, 6)
-            if self.cfg.replay_check == "association":
-                self.keys.last_client_counter.pop(aarq.calling_title, None)
             if not self._counter_fresh(aarq.calling_title, counter):
                 return acse.DIAG_NO_REASON, acse.initiate_error(0, 6)
             assoc.sc = sc
