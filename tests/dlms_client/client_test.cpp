@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include "dlms/client/dlms_client.h"
+#include "dlms/dlms_exception.h"
+#include "test_support.h"
+
+namespace sdk::dlms {
+namespace {
+
+using dlms_test::Bytes;
+using dlms_test::FakeMeter;
+using dlms_test::fail_code;
+using dlms_test::hex;
+using dlms_test::reply;
+using dlms_test::ScriptedLink;
+using link_layer::HdlcException;
+
+class CountingListener : public DlmsClientListener {
+ public:
+  bool on_data(ReplyBlocks& blocks) override {
+    sizes.push_back(blocks.size());
+    finished_seen.push_back(is_finished());
+    return true;
+  }
+  void restart() override {
+    ++restarts;
+    DlmsClientListener::restart();
+  }
+  std::vector<std::size_t> sizes;
+  std::vector<bool> finished_seen;
+  int restarts = 0;
+};
+
+// A connected client over a scripted link, with the meter's association done.
+struct Fixture {
+  explicit Fixture(std::uint8_t mechanism = 0, std::uint32_t policy = 0)
+      : meter(mechanism, policy), params(dlms_test::make_params(meter)), client(&link, params, {}, counters) {
+    link.responder = meter.step();
+    link.associator = meter.step();
+    client.set_sleeper(sleeper);
+    client.connect();
+    link.sent.clear();
+    link.sent_unnumbered.clear();
+    link.connects = 0;
+  }
+  FakeMeter meter;
+  DlmsClientParams params;
+  ScriptedLink link;
+  InvocationCounterStore counters;
+  DlmsClient client;
+  dlms_test::RecordingSleeper sleeper;
+  CosemAttributeDescriptor descriptor{3, Obis(1, 0, 1, 8, 0, 255), 2};
+  CountingListener listener;
+
+  DlmsParser& get() { return client.get(descriptor, [](DlmsSerializer&) {}, listener); }
+};
+
+int code_of(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const DlmsException& e) {
+    return e.code();
+  } catch (const HdlcException& e) {
+    return 1000 + e.code();
+  }
+  return -1;
+}
+
+TEST(Get, SingleBlockReportsOnceBetweenTheFinishedFlags) {
+  Fixture f;
+  f.meter.service_replies.push_back(hex("C4 01 C1 00 09 02 12 34"));
+  DlmsParser& reader = f.get();
+  EXPECT_EQ(f.link.sent, (std::vector<Bytes>{hex("C0 01 C1 0003 0100010800FF 02 00")}));
+  EXPECT_EQ(f.listener.sizes, (std::vector<std::size_t>{1}));
+  EXPECT_EQ(f.listener.finished_seen, (std::vector<bool>{false}));
+  EXPECT_TRUE(f.listener.is_finished());
+  EXPECT_EQ(reader.read_octet_string(), hex("12 34"));
+}
+
+TEST(Get, ThreeBlocksUnderPolicy3) {
+  Fixture f(5, 3);
+  f.meter.service_replies = {hex("C4 02 C1 00 00000001 00 03 09 04 01"), hex("C4 02 C1 00 00000002 00 02 02 03"),
+                             hex("C4 02 C1 FF 00000003 00 01 04")};
+  DlmsParser& reader = f.get();
+  ASSERT_EQ(f.meter.plain_requests.size(), 5u);  // pass 3 and the three GETs after the AARQ
+  EXPECT_EQ(f.meter.plain_requests[2], hex("C0 01 C1 0003 0100010800FF 02 00"));
+  EXPECT_EQ(f.meter.plain_requests[3], hex("C0 02 C1 00000001"));
+  EXPECT_EQ(f.meter.plain_requests[4], hex("C0 02 C1 00000002"));
+  EXPECT_EQ(f.listener.sizes, (std::vector<std::size_t>{1, 2, 3}));
+  EXPECT_EQ(reader.read_octet_string(), hex("01 02 03 04"));
+  EXPECT_EQ(f.descriptor.response_data(), hex("04"));
+}
+
+TEST(Get, BlockGapIsALostBlock) {
+  Fixture f;
+  f.meter.service_replies = {hex("C4 02 C1 00 00000001 00 01 09"), hex("C4 02 C1 FF 00000003 00 01 04")};
+  EXPECT_THROW(f.get(), DlmsExceptionLostDataBlockInCommunication);
+}
+
+TEST(Get, ReplyErrorsTable) {
+  const struct {
+    const char* reply;
+    int code;
+  } cases[] = {
+      {"C4 01 C1 01 03", 35},           // read-write denied (raised after four repeats)
+      {"C4 01 C1 01 FA", 47},           // other reason
+      {"C4 01 C1 01 05", 32},           // not in the list
+      {"C4 01 C1", 30},                 // short
+      {"C4 07 C1 00 00", 30},           // unknown type
+      {"C4 02 C1 00 00000001 01 03", 35},  // a block carrying an access result
+      {"D8 01 05", 27},
+      {"D8 00 01", 20},
+      {"D8 07 07", 22},
+      {"D8 01", 6},
+      {"C5 01 C1 00", 6},               // another service's reply
+      {"CC 05 30 00000001", 6},         // a ciphered reply while the policy is 0
+  };
+  for (const auto& c : cases) {
+    Fixture f;
+    f.link.responder = reply(hex(c.reply));
+    EXPECT_EQ(code_of([&] { f.get(); }), c.code) << c.reply;
+  }
+}
+
+TEST(Get, PlainReplyRefusedUnderPolicyButExceptionResponseTaken) {
+  Fixture f(1, 3);
+  f.link.responder = reply(hex("C4 01 C1 00 09 02 12 34"));
+  EXPECT_EQ(code_of([&] { f.get(); }), 29);
+  Fixture g(1, 3);
+  g.link.responder = reply(hex("D8 01 02"));
+  EXPECT_EQ(code_of([&] { g.get(); }), 24);
+}
+
+TEST(Get, TamperedAndReplayedCipheredRepliesRefused) {
+  Fixture f(1, 3);
+  Bytes good = f.meter.protect(hex("C4 01 C1 00 09 02 12 34"));
+  Bytes tampered = good;
+  tampered[10] ^= 0x40;
+  f.link.script = {reply(tampered)};
+  EXPECT_EQ(code_of([&] { f.get(); }), 29);
+  f.link.script = {reply(good)};
+  f.get();
+  f.link.script = {reply(good)};
+  EXPECT_EQ(code_of([&] { f.get(); }), 29) << "replayed";
+}
+
+TEST(Set, BlockSizesForA600ByteValue) {
+  Fixture f;
+  f.meter.max_receive_pdu = 256;
+  f.client.disconnect();
+  f.client.connect();
+  f.link.sent.clear();
+  Bytes value = hex("09 82 0254");  // octet-string of 596 bytes: 600 in all
+  value.resize(600, 0x5A);
+  f.meter.service_replies = {hex("C5 02 C1 00000001"), hex("C5 02 C1 00000002"), hex("C5 03 C1 00 00000003")};
+  f.client.set(f.descriptor, [&](DlmsSerializer& s) { s.write_octet_string(Bytes(value.begin() + 4, value.end())); });
+  ASSERT_EQ(f.link.sent.size(), 3u);
+  const Bytes& first = f.link.sent[0];
+  EXPECT_EQ(Bytes(first.begin(), first.begin() + 20), hex("C1 02 C1 0003 0100010800FF 02 00 00 00000001 81 E9"));
+  EXPECT_EQ(first.size(), 20u + 233u);
+  EXPECT_EQ(Bytes(f.link.sent[1].begin(), f.link.sent[1].begin() + 10), hex("C1 03 C1 00 00000002 81 E9"));
+  EXPECT_EQ(f.link.sent[1].size(), 10u + 233u);
+  EXPECT_EQ(Bytes(f.link.sent[2].begin(), f.link.sent[2].begin() + 10), hex("C1 03 C1 FF 00000003 81 86"));
+  EXPECT_EQ(f.link.sent[2].size(), 10u + 134u);
+  Bytes joined;
+  for (const auto& [frame, head] : {std::pair<const Bytes*, std::size_t>{&f.link.sent[0], 20}, {&f.link.sent[1], 10},
+                                    {&f.link.sent[2], 10}}) {
+    joined.insert(joined.end(), frame->begin() + static_cast<std::ptrdiff_t>(head), frame->end());
+  }
+  EXPECT_EQ(joined, value);
+}
+
+TEST(Set, MeterResultIsReported) {
+  const struct {
+    const char* reply;
+    int code;
+  } cases[] = {{"C5 01 C1 00", -1}, {"C5 01 C1 03", 35}, {"C5 01 C1 01", 33}, {"C5 01", 31}, {"C5 09 C1 00", 31},
+               {"C5 02 C1 00000007", 31}};
+  for (const auto& c : cases) {
+    Fixture f;
+    f.link.responder = reply(hex(c.reply));
+    EXPECT_EQ(code_of([&] { f.client.set(f.descriptor, [](DlmsSerializer& s) { s.write_unsigned(1); }); }), c.code)
+        << c.reply;
+  }
+  Fixture tiny;  // a PDU size that leaves no room for a block is refused before sending
+  tiny.client.application_layer().state().server_max_receive_pdu_size = 22;
+  tiny.link.sent.clear();
+  EXPECT_EQ(code_of([&] {
+              tiny.client.set(tiny.descriptor, [](DlmsSerializer& s) { s.write_octet_string(Bytes(10, 0)); });
+            }),
+            0);
+  EXPECT_TRUE(tiny.link.sent.empty());
+}
+
+TEST(Action, NormalWithParametersAndReturnData) {
+  Fixture f(0, 2);
+  CosemAttributeDescriptor method(70, Obis(0, 0, 96, 3, 10, 255), 1);
+  f.meter.service_replies = {hex("C7 01 C1 00 01 00 11 05")};
+  f.client.action(method, [](DlmsSerializer& s) { s.write_integer(0); });
+  EXPECT_EQ(f.meter.plain_requests.back(), hex("C3 01 C1 0046 00006003 0AFF 01 01 0F 00"));
+  EXPECT_EQ(method.response_data(), hex("11 05"));
+
+  const struct {
+    const char* reply;
+    int code;
+  } cases[] = {{"C7 01 C1 00", -1}, {"C7 01 C1 F7", 67}, {"C7 01 C1 F8", 32}, {"C7 01", 60}, {"C7", 60}};
+  for (const auto& c : cases) {
+    Fixture g;
+    g.link.responder = reply(hex(c.reply));
+    EXPECT_EQ(code_of([&] { g.client.action(method, [](DlmsSerializer&) {}); }), c.code) << c.reply;
+  }
+}
+
+TEST(Recovery, TableRowsWithRecordedWaits) {
+  const Bytes ok = hex("C4 01 C1 00 09 01 AA");
+  const struct {
+    const char* name;
+    int code;
+    bool hdlc;
+    int failures;
+    int raised;  // -1: the GET completes
+    std::vector<long long> waits;
+    int reconnects;
+  } rows[] = {
+      {"LLC repeated four times", 6, true, 4, -1, {}, 0},
+      {"LLC fifth raised", 6, true, 5, 1006, {}, 0},
+      {"DM reconnects", 11, true, 2, -1, {}, 2},
+      {"DM bounded", 11, true, 5, 1011, {}, 4},
+      {"other HDLC raised", 8, true, 1, 1008, {}, 0},
+      {"24 three reconnections", 24, false, 3, -1, {1000, 1000, 1000}, 3},
+      {"24 fourth raised", 24, false, 4, 24, {1000, 1000, 1000}, 3},
+      {"6 reconnects", 6, false, 1, -1, {1000}, 1},
+      {"22 waits", 22, false, 4, -1, {10000, 10000, 10000, 10000}, 0},
+      {"22 fifth raised", 22, false, 5, 22, {10000, 10000, 10000, 10000}, 0},
+      {"35 repeats", 35, false, 4, -1, {}, 0},
+      {"51 fifth raised", 51, false, 5, 51, {}, 0},
+      {"other raised", 29, false, 1, 29, {}, 0},
+  };
+  for (const auto& row : rows) {
+    Fixture f;
+    // Each failing cycle: the exchange fails (re-read rules need one more frame, which also fails).
+    for (int i = 0; i < row.failures; ++i) {
+      f.link.script.push_back(fail_code(row.code, row.hdlc));
+    }
+    f.link.responder = reply(ok);
+    EXPECT_EQ(code_of([&] { f.get(); }), row.raised) << row.name;
+    EXPECT_EQ(f.sleeper.waits, row.waits) << row.name;
+    EXPECT_EQ(f.link.connects, row.reconnects) << row.name;
+  }
+}
+
+TEST(Recovery, StaleReplyIsReadAgainWithoutCountingAFailure) {
+  Fixture f;
+  f.link.script = {reply(hex("C5 01 C1 00")), reply(hex("C4 01 C1 00 09 01 AA"))};
+  f.get();
+  EXPECT_EQ(f.link.sent.size(), 1u);
+  Fixture g;  // RR frame instead of the reply
+  g.link.script = {fail_code(10, true), reply(hex("C4 01 C1 00 09 01 AA"))};
+  g.get();
+  EXPECT_EQ(g.link.sent.size(), 1u);
+}
+
+TEST(Recovery, SuccessResetsTheCounterAcrossBlocks) {
+  Fixture f;
+  const ScriptedLink::Step fail_llc = fail_code(6, true);
+  f.link.script = {fail_llc, fail_llc, fail_llc, fail_llc, reply(hex("C4 02 C1 00 00000001 00 01 01")),
+                   fail_llc, fail_llc, fail_llc, fail_llc, reply(hex("C4 02 C1 FF 00000002 00 01 02"))};
+  f.get();
+  EXPECT_EQ(f.listener.sizes, (std::vector<std::size_t>{1, 2}));
+}
+
+TEST(Recovery, ReconnectInTheMiddleOfAGetRestartsTheRead) {
+  Fixture f;
+  f.link.script = {reply(hex("C4 02 C1 00 00000001 00 01 01")), fail_code(11, true)};
+  f.meter.service_replies = {hex("C4 02 C1 00 00000001 00 01 0A"), hex("C4 02 C1 FF 00000002 00 01 0B")};
+  f.link.responder = f.meter.step();
+  DlmsParser& reader = f.get();
+  EXPECT_EQ(f.listener.restarts, 1);
+  EXPECT_EQ(f.descriptor.reply_blocks().size(), 2u);
+  EXPECT_EQ(reader.read_raw_u8(), 0x0A) << "no block of the aborted read is kept";
+  EXPECT_EQ(f.meter.plain_requests.back(), hex("C0 02 C1 00000001"));
+}
+
+TEST(Client, EmptyWriterSendsNothingAndDisconnectNeverRaises) {
+  Fixture f;
+  EXPECT_THROW(f.client.get(f.descriptor, DlmsWriter(), f.listener), std::bad_function_call);
+  EXPECT_TRUE(f.link.sent.empty());
+  f.link.fail_disconnect = true;
+  EXPECT_NO_THROW(f.client.disconnect());
+  EXPECT_FALSE(f.client.connected());
+}
+
+TEST(Client, UnnumberedFlagReachesTheLink) {
+  Fixture f;
+  f.meter.service_replies.push_back(hex("C4 01 C1 00 09 01 AA"));
+  f.client.set_unnumbered_frames(true);
+  f.get();
+  EXPECT_EQ(f.link.sent_unnumbered, (std::vector<bool>{true}));
+}
+
+}  // namespace
+}  // namespace sdk::dlms
