@@ -1,0 +1,92 @@
+#include "dlms/firmware_package/read_tvx.h"
+
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "bytes/base64.h"
+#include "codec/sha256.h"
+
+namespace sdk::utils {
+
+namespace {
+
+std::string read_whole_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ReadTVXErrorInvalidTVXFile();
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) throw ReadTVXErrorInvalidTVXFile();
+  return content.str();
+}
+
+std::string upper_hex(const uint8_t* bytes, std::size_t n) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string out;
+  for (std::size_t i = 0; i < n; ++i) {
+    out.push_back(kDigits[bytes[i] >> 4]);
+    out.push_back(kDigits[bytes[i] & 0x0F]);
+  }
+  return out;
+}
+
+std::string digest_of_text(const std::string& text) {
+  uint8_t digest[codec::kSha256DigestBytes];
+  codec::sha256(reinterpret_cast<const uint8_t*>(text.data()), text.size(), digest);
+  return upper_hex(digest, codec::kSha256DigestBytes);
+}
+
+bool equal_ignoring_case(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+const std::string ReadTVX::kFirmwareKey = "Firmware";
+const std::string ReadTVX::kHashCodeKey = "hashCode";
+const std::string ReadTVX::kMeterLineKey = "meterLine";
+const std::string ReadTVX::kParametersKey = "parameters";
+
+std::string tvx_parameters_digest(const std::map<std::string, std::string>& parameters) {
+  // nlohmann's object keeps its members in key order: dump() is the canonical compact text.
+  nlohmann::json object = nlohmann::json::object();
+  for (const auto& [key, value] : parameters) object[key] = value;
+  return digest_of_text(object.dump());
+}
+
+ReadTVX::ReadTVX(const std::string& path) {
+  try {
+    load(path);
+  } catch (const std::exception&) {
+    throw ReadTVXErrorInvalidTVXFile();
+  }
+}
+
+void ReadTVX::load(const std::string& path) {
+  const nlohmann::json document = nlohmann::json::parse(read_whole_file(path), nullptr, true, false);
+  if (!document.is_object()) throw ReadTVXErrorInvalidTVXFile();
+  file_.hash_code_ = document.at(kHashCodeKey).get<std::string>();
+  file_.meter_line_ = document.at(kMeterLineKey).get<std::string>();
+  const nlohmann::json& parameters = document.at(kParametersKey);
+  if (!parameters.is_object()) throw ReadTVXErrorInvalidTVXFile();
+  for (const auto& [key, value] : parameters.items()) file_.parameters_[key] = value.get<std::string>();
+  computed_hash_ = tvx_parameters_digest(file_.parameters_);
+  file_.parameters_[kFirmwareKey] = base64_decode(file_.parameters_[kFirmwareKey]);
+}
+
+bool ReadTVX::hash_matches() const { return equal_ignoring_case(file_.hash_code_, computed_hash_); }
+
+void ReadTVX::require_hash_match() const {
+  if (!hash_matches()) throw ReadTVXErrorHashMismatch();
+}
+
+}  // namespace sdk::utils
