@@ -114,6 +114,8 @@ TEST(HdlcFrameScanner, KeepsAnIncompleteFrameUntilTheRestArrives) {
     ASSERT_EQ(scan.status, FrameScanStatus::need_more) << cut;
     // the noise can go, the frame's first bytes must stay
     EXPECT_EQ(scan.consumed, noise.size()) << cut;
+    // what a reader asks for next never goes past the frame's end
+    EXPECT_EQ(scan.wanted, cut < noise.size() + 3 ? noise.size() + 3 - cut : all.size() - cut) << cut;
   }
   EXPECT_EQ(scan_hdlc_frame(all.data(), all.size()).status, FrameScanStatus::frame);
 }

@@ -67,14 +67,23 @@ Candidate judge_oversized_header(const std::uint8_t* p, std::size_t available) {
   return crc(p + 1, pos - 1) == read_le16(p + pos) ? Candidate::too_long : Candidate::refuted;
 }
 
-Candidate judge(const std::uint8_t* data, std::size_t count, std::size_t i, std::size_t area_bytes) {
+// `missing`: for an undecided candidate, the bytes it still lacks.
+Candidate judge(const std::uint8_t* data, std::size_t count, std::size_t i, std::size_t area_bytes,
+                std::size_t& missing) {
   if (data[i] != kHdlcFlag) return Candidate::refuted;
   const std::size_t available = count - i;
-  if (available < 3) return Candidate::undecided;
+  missing = 1;
+  if (available < 3) {
+    missing = 3 - available;
+    return Candidate::undecided;
+  }
   const std::size_t length = length_field(data + i + 1);
   if (length < kMinFrameLengthField) return Candidate::refuted;
   if (length + 2 > area_bytes) return judge_oversized_header(data + i, available);
-  if (available < length + 2) return Candidate::undecided;
+  if (available < length + 2) {
+    missing = length + 2 - available;
+    return Candidate::undecided;
+  }
   const std::uint8_t* frame = data + i;
   if (frame[length + 1] != kHdlcFlag) return Candidate::refuted;
   return crc(frame + 1, length - 2) == read_le16(frame + length - 1) ? Candidate::frame : Candidate::refuted;
@@ -127,9 +136,11 @@ void HdlcFrameWriter::finish_frame() {
 FrameScan scan_hdlc_frame(const std::uint8_t* data, std::size_t count, std::size_t area_bytes) {
   FrameScan scan;
   bool keep_found = false;
+  std::size_t wanted = 0;
   for (std::size_t i = 0; i < count; ++i) {
     if (data[i] != kHdlcFlag) continue;
-    switch (judge(data, count, i, area_bytes)) {
+    std::size_t missing = 1;
+    switch (judge(data, count, i, area_bytes, missing)) {
       case Candidate::frame:
         scan.status = FrameScanStatus::frame;
         scan.start = i;
@@ -144,12 +155,14 @@ FrameScan scan_hdlc_frame(const std::uint8_t* data, std::size_t count, std::size
       case Candidate::undecided:
         if (!keep_found) scan.consumed = i;
         keep_found = true;
+        wanted = wanted == 0 ? missing : std::min(wanted, missing);
         break;
       case Candidate::refuted:
         break;
     }
   }
   if (!keep_found) scan.consumed = count;
+  scan.wanted = std::max<std::size_t>(wanted, 1);
   return scan;
 }
 

@@ -84,6 +84,9 @@ struct FrameScan {
   std::size_t start = 0;
   std::size_t size = 0;
   std::size_t consumed = 0;  // frame: end of the frame; too_long: past the opening flag
+  // need_more: bytes to read before anything can change (at least 1), so a
+  // reader that waits for a full count never waits past a frame's end.
+  std::size_t wanted = 1;
 };
 
 // Looks for the first position holding a flag, a length that ends on a flag

@@ -160,12 +160,18 @@ void HdlcLinkLayer::set_logical_address(std::uint16_t logical_address) {
 std::size_t HdlcLinkLayer::receive_frame() {
   receive_area_.fill(0);
   std::size_t count = 0;
+  std::size_t wanted = 1;
   const auto started = clock().now();
   const auto timeout = std::chrono::seconds(parameters_.timeout());
   for (;;) {
     if (count < receive_area_.size()) {
+      // A serial read waits for its full count: ask only what the scanner
+      // still needs, so it returns at the frame's end. Other transports
+      // return their first burst and are asked for the whole free area.
+      const std::size_t free = receive_area_.size() - count;
+      const std::size_t ask = phy_->kind() == sdk::phy::PHY_KIND_SERIAL ? std::min(wanted, free) : free;
       try {
-        count += phy_->read(receive_area_.data() + count, static_cast<std::uint32_t>(receive_area_.size() - count));
+        count += phy_->read(receive_area_.data() + count, static_cast<std::uint32_t>(ask));
       } catch (const sdk::phy::PhyExceptionTimeout&) {
         // The response time-out below decides.
       }
@@ -184,6 +190,7 @@ std::size_t HdlcLinkLayer::receive_frame() {
       count -= scan.consumed;
     }
     if (count == receive_area_.size()) throw HdlcException(kHdlcInvalidFrameFormat);
+    wanted = scan.wanted;
     if (elapsed > timeout) throw sdk::phy::PhyExceptionTimeout();
   }
 }

@@ -1,0 +1,165 @@
+// The DLMS client over the real transports against the meter simulator:
+// mode E over a pseudo-terminal, the wrapper over loopback TCP, the gateway
+// prefix, and the link-level faults.
+#include <gtest/gtest.h>
+
+#include "dlms/client/dlms_client.h"
+#include "dlms/hdlc/hdlc_link_layer.h"
+#include "dlms/link_layer/hdlc_exception.h"
+#include "dlms/managers/dlms_device_manager.h"
+#include "phy/phy_exceptions.h"
+#include "phy/phy_serial.h"
+#include "phy/phy_tcp.h"
+#include "line_speed.h"
+#include "sim_process.h"
+
+using namespace sdk::dlms;
+using namespace dlms_link_test;
+
+namespace {
+
+class NeverCancelled : public sdk::phy::PhyCallbacks {
+ public:
+  bool check_cancelled() override { return false; }
+};
+
+link_layer::PhyHandle open_pty(const std::string& path) {
+  sdk::phy::PhySerialConfig config;
+  config.port_name = path;
+  return sdk::phy::make_phy_serial(config, std::make_shared<sdk::phy::PhyListenerEmpty>(),
+                                   std::make_shared<NeverCancelled>());
+}
+
+link_layer::PhyHandle open_tcp(const std::string& port) {
+  sdk::phy::PhyTcpSettings settings;
+  settings.host = "127.0.0.1";
+  settings.port = std::stoi(port);
+  settings.read_window_ms = 200;
+  return sdk::phy::make_phy_tcp(settings, std::make_shared<sdk::phy::PhyListenerEmpty>(),
+                                std::make_shared<NeverCancelled>());
+}
+
+DlmsClientSettings lls_settings(std::uint32_t mode) {
+  DlmsClientSettings s;
+  s.set_communication_mode(mode);
+  s.set_authentication_mechanism(1);
+  s.set_key_format(1);
+  s.set_lls_password("00000000");
+  s.set_server_address(17, 1);
+  s.set_response_timeout(2);
+  return s;
+}
+
+// One association, one clock read, one release, through the manager machinery.
+struct Session {
+  DlmsDataListenerSlot listener = std::make_shared<DlmsDataListenerEmpty>();
+  managers::DlmsStack stack;
+
+  Session(link_layer::PhyHandle& phy, const DlmsClientSettings& settings) {
+    managers::ManagerOptions options;
+    options.hdlc.client_address = managers::reading_public_or_management_client;
+    managers::build_dlms_stack(stack, phy, settings, listener, options);
+  }
+
+  std::vector<std::uint8_t> read_clock() {
+    CosemAttributeDescriptor clock(8, Obis(0, 0, 1, 0, 0, 255), 2);
+    DlmsClientListenerEmpty done;
+    return stack.client->get(clock, [](DlmsSerializer&) {}, done).read_octet_string();
+  }
+};
+
+}  // namespace
+
+TEST(SimulatorEndToEnd, ModeEOverAPseudoTerminal) {
+  SimProcess sim({"--pty", "--mode-e"});
+  ASSERT_FALSE(sim.ready().empty());
+  link_layer::PhyHandle phy = open_pty(sim.where());
+  Session session(phy, lls_settings(2));
+  session.stack.client->connect();
+  // The line settings live with the terminal, so any descriptor shows them.
+  const LineSpeed line = read_line_speed(sim.where());
+  EXPECT_EQ(line.baud, 9600u);
+  EXPECT_EQ(line.data_bits, 8);
+  EXPECT_EQ(session.read_clock().size(), 12u);
+  session.stack.client->disconnect();
+  EXPECT_TRUE(sim.saw("EVENT sign_on baud=300"));
+  EXPECT_TRUE(sim.saw("EVENT ack baud=300 option=252"));
+  EXPECT_TRUE(sim.saw("EVENT meter_baud baud=9600"));
+  EXPECT_TRUE(sim.saw("EVENT disconnected"));
+  if (HasFailure()) {
+    for (const auto& text : sim.lines()) ADD_FAILURE() << text;
+  }
+}
+
+TEST(SimulatorEndToEnd, WrapperOverTcpWithAndWithoutTheGatewayPrefix) {
+  for (const bool gateway : {false, true}) {
+    std::vector<std::string> args{"--tcp", "--link", "wrapper"};
+    if (gateway) args.insert(args.end(), {"--gateway", "MTR0001234"});
+    SimProcess sim(args);
+    ASSERT_FALSE(sim.ready().empty());
+    link_layer::PhyHandle phy = open_tcp(sim.where());
+    DlmsClientSettings settings = lls_settings(3);
+    if (gateway) {
+      settings.set_gateway(true);
+      settings.set_meter_serial_number("MTR0001234");
+    }
+    Session session(phy, settings);
+    session.stack.client->connect();
+    EXPECT_EQ(session.read_clock().size(), 12u) << gateway;
+    session.stack.client->disconnect();
+    EXPECT_FALSE(sim.saw("EVENT gateway_mismatch"));
+  }
+}
+
+TEST(SimulatorEndToEnd, HdlcFaultsGiveTheirCodesOrATimeout) {
+  struct Case {
+    const char* fault;
+    int code;  // 0: a reply; -1: time-out
+  };
+  const Case cases[] = {
+      {"garbage:on=get", 0},
+      {"split:on=get,parts=4", 0},
+      {"silence:on=get", -1},
+      {"bad_hcs:on=get", -1},
+      {"bad_fcs:on=get", -1},
+      {"bad_llc:on=get", link_layer::kHdlcInvalidLlc},
+      {"wrong_client:on=get", link_layer::kHdlcInvalidClientAddress},
+      {"wrong_server:on=get", link_layer::kHdlcInvalidServerAddress},
+      {"rr:on=get", link_layer::kHdlcReceivedReady},
+      {"dm:on=get", link_layer::kHdlcDisconnectedMode},
+  };
+  const std::vector<std::uint8_t> get_clock{0xC0, 0x01, 0xC1, 0x00, 0x08, 0x00, 0x00, 0x01,
+                                            0x00, 0x00, 0xFF, 0x02, 0x00};
+  for (const auto& c : cases) {
+    SimProcess sim({"--tcp", "--link", "hdlc", "--quiet", "--fault", c.fault});
+    ASSERT_FALSE(sim.ready().empty());
+    link_layer::PhyHandle phy = open_tcp(sim.where());
+    DlmsClientSettings settings = lls_settings(1);
+    settings.set_response_timeout(1);
+    Session session(phy, settings);
+    session.stack.client->connect();
+    auto& link = *session.stack.link_layer;
+    link.prepare_information_frame(get_clock.data(), static_cast<std::uint16_t>(get_clock.size()), false);
+    link.send_information_frame();
+    try {
+      const auto reply = link.read_information_frame();
+      EXPECT_EQ(c.code, 0) << c.fault;
+      ASSERT_FALSE(reply.empty());
+      EXPECT_EQ(reply[0], 0xC4) << c.fault;
+    } catch (const link_layer::HdlcException& e) {
+      EXPECT_EQ(e.code(), c.code) << c.fault;
+    } catch (const sdk::phy::PhyExceptionTimeout&) {
+      EXPECT_EQ(c.code, -1) << c.fault;
+    }
+  }
+}
+
+TEST(SimulatorEndToEnd, ClientGetsPastAStaleReply) {
+  SimProcess sim({"--tcp", "--link", "hdlc", "--quiet", "--fault", "stale:on=get"});
+  ASSERT_FALSE(sim.ready().empty());
+  link_layer::PhyHandle phy = open_tcp(sim.where());
+  Session session(phy, lls_settings(1));
+  session.stack.client->connect();
+  EXPECT_EQ(session.read_clock().size(), 12u);
+  session.stack.client->disconnect();
+}

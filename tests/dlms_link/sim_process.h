@@ -1,0 +1,98 @@
+#pragma once
+// Runs the DLMS meter simulator as a child process and collects its lines.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace dlms_link_test {
+
+class SimProcess {
+ public:
+  // Returns once the simulator printed its READY line ("" in ready() if it
+  // did not within 10 s).
+  explicit SimProcess(std::vector<std::string> args) {
+    int out[2];
+    if (pipe(out) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(out[1], STDOUT_FILENO);
+      close(out[0]);
+      close(out[1]);
+      std::vector<std::string> full{"/usr/bin/python3", std::string(TVX_SOURCE_DIR) + "/tests/sim/dlms_sim.py"};
+      full.insert(full.end(), args.begin(), args.end());
+      std::vector<char*> argv;
+      for (auto& a : full) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    close(out[1]);
+    stream_ = fdopen(out[0], "r");
+    reader_ = std::thread([this] { read_lines(); });
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait_for(lock, std::chrono::seconds(10), [this] { return !ready_.empty() || ended_; });
+  }
+
+  ~SimProcess() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (reader_.joinable()) reader_.join();
+    if (stream_) fclose(stream_);
+  }
+
+  const std::string& ready() const { return ready_; }
+  // The part after "READY pty=" or "READY tcp=127.0.0.1:".
+  std::string where() const {
+    const auto eq = ready_.find('=');
+    std::string w = eq == std::string::npos ? "" : ready_.substr(eq + 1);
+    const auto colon = w.rfind(':');
+    return colon == std::string::npos ? w : w.substr(colon + 1);
+  }
+  std::vector<std::string> lines() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lines_;
+  }
+  bool saw(const std::string& prefix) {
+    for (const auto& l : lines()) {
+      if (l.rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+  }
+
+ private:
+  void read_lines() {
+    char buffer[1024];
+    while (stream_ && fgets(buffer, sizeof buffer, stream_)) {
+      std::string line(buffer);
+      while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (line.rfind("READY ", 0) == 0) ready_ = line;
+      lines_.push_back(line);
+      changed_.notify_all();
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    ended_ = true;
+    changed_.notify_all();
+  }
+
+  pid_t pid_ = -1;
+  FILE* stream_ = nullptr;
+  std::thread reader_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::string ready_;
+  std::vector<std::string> lines_;
+  bool ended_ = false;
+};
+
+}  // namespace dlms_link_test
