@@ -4,6 +4,7 @@
 #include "dlms/hdlc/hdlc_link_layer.h"
 #include "dlms/hdlc/wrapper_link_layer.h"
 #include "dlms/link_layer/hdlc_exception.h"
+#include "dlms/link_layer/link_layer_factory.h"
 #include "frame_builder.h"
 
 using namespace sdk::dlms::link_layer;
@@ -430,3 +431,21 @@ TEST(WrapperLinkLayer, ZeroResponseTimeoutWaitsOneSecond) {
   EXPECT_GE(rig.clock.since_start().count(), 1000);
   EXPECT_LE(rig.clock.since_start().count(), 1200);
 }
+
+namespace {
+
+// Without explicit builders the factory must give the real framings: mode 1
+// and 2 HDLC, mode 3 the wrapper.
+TEST(LinkLayerFactoryDefaults, BuildTheFramingsOfThisStack) {
+  HdlcRig rig;
+  DlmsClientSettings settings;
+  const HdlcParameters parameters = HdlcRig::defaults();
+  for (int mode : {1, 2}) {
+    auto layer = make_link_layer(rig.handle, settings, &parameters, mode);
+    EXPECT_NE(dynamic_cast<HdlcLinkLayer*>(layer.get()), nullptr) << mode;
+  }
+  auto wrapper = make_link_layer(rig.handle, settings, nullptr, 3);
+  EXPECT_NE(dynamic_cast<WrapperLinkLayer*>(wrapper.get()), nullptr);
+}
+
+}  // namespace

@@ -17,3 +17,11 @@ const LinkLayerBuilders& framing_link_layer_builders() {
 }
 
 }  // namespace sdk::dlms::link_layer
+
+namespace sdk::dlms::link_layer {
+
+// The factory's default: the two framings this stack speaks.  Defined here,
+// beside them, so the link-layer base does not depend on its own framings.
+const LinkLayerBuilders& default_link_layer_builders() { return framing_link_layer_builders(); }
+
+}  // namespace sdk::dlms::link_layer

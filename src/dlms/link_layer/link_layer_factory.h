@@ -17,6 +17,8 @@ struct LinkLayerBuilders {
   std::function<std::unique_ptr<LinkLayer>(PhyHandle&, const DlmsClientSettings&)> wrapper;
 };
 
+// The HDLC and wrapper framings; defined with them (library tvx_dlms_hdlc),
+// which callers relying on this default link.
 const LinkLayerBuilders& default_link_layer_builders();
 
 // Mode from the settings.
