@@ -14,6 +14,12 @@ LLC_REPLY = bytes((0xE6, 0xE7, 0x00))
 DEFAULT_INFO_LENGTH = 128
 
 
+def with_fcs(raw: bytearray) -> bytes:
+    """The frame with its FCS recomputed over the (altered) bytes before it."""
+    raw[-3:-1] = hdlc.check_bytes(bytes(raw[1:-3]))
+    return bytes(raw)
+
+
 @dataclass
 class Reply:
     """One frame to send: `category` names what it answers (ua, disc, aare, get, set, action, ...)."""
@@ -199,8 +205,10 @@ class HdlcServer(GatewayMixin):
         if kind == "bad_hcs":
             raw = bytearray(f.encode())
             if f.info:
+                # A meter that computes a wrong HCS still sends a frame whose
+                # FCS covers what it sent: only the header check fails.
                 raw[3 + len(f.dest) + len(f.src) + 1] ^= 0xFF    # first HCS byte
-                return bytes(raw)
+                return with_fcs(raw)
             kind = "bad_fcs"
         if kind == "bad_fcs":
             raw = bytearray(f.encode())
@@ -219,7 +227,7 @@ class HdlcServer(GatewayMixin):
         if kind == "bad_format":
             raw = bytearray(f.encode())
             raw[1] = (raw[1] & 0x0F) | 0xB0
-            return bytes(raw)
+            return with_fcs(raw)
         raise ValueError("fault %s does not apply to HDLC" % kind)
 
 

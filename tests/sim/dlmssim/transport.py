@@ -1,6 +1,8 @@
 """Lines the meter serves: a pseudo-terminal pair or a loopback TCP port, with byte pacing."""
+import fcntl
 import os
 import select
+import struct
 import traceback
 import socket
 import termios
@@ -12,6 +14,23 @@ POLL_S = 0.01
 BAUD_OF_SPEED = {getattr(termios, "B%d" % b): b for b in
                  (50, 75, 110, 134, 150, 200, 300, 600, 1200, 1800, 2400, 4800, 9600, 19200, 38400, 57600,
                   115200, 230400)}
+
+
+# Linux termios2 (asm/termbits.h): four flag words, the line discipline, 19
+# control characters, then the input and output speeds as plain numbers.
+# Programs that set an arbitrary rate (BOTHER) show no standard speed code,
+# so the numeric speed is the one to read.
+TERMIOS2 = struct.Struct("=4IB19cII")
+TCGETS2 = 0x80000000 | (TERMIOS2.size << 16) | (ord("T") << 8) | 0x2A
+
+
+def line_speed(fd: int, speed_code: int) -> int:
+    """The line's speed in baud, also when it was set as an arbitrary rate."""
+    try:
+        raw = fcntl.ioctl(fd, TCGETS2, bytes(TERMIOS2.size))
+        return TERMIOS2.unpack(raw)[-1]
+    except OSError:
+        return BAUD_OF_SPEED.get(speed_code, 0)
 
 
 def char_bits(cflag: int) -> int:
@@ -93,7 +112,7 @@ class PtyServer(Server):
 
     def _line(self):
         attrs = termios.tcgetattr(self.master)
-        return BAUD_OF_SPEED.get(attrs[5], 0), char_bits(attrs[2])
+        return line_speed(self.master, attrs[5]), char_bits(attrs[2])
 
     def _watch_line(self):
         baud, bits = self._line()
