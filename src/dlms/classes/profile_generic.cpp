@@ -33,9 +33,11 @@ ProfileGeneric::ProfileGeneric(const Obis& logical_name, DlmsClient* client, Pro
   }
 }
 
-DlmsParser& ProfileGeneric::get(CosemAttributeDescriptor& descriptor, const DlmsWriter& access) {
+// A listener that decodes the blocks consumes them: the collecting reads
+// keep the reply whole with a listener that ignores it.
+DlmsParser& ProfileGeneric::get(CosemAttributeDescriptor& descriptor, const DlmsWriter& access, bool stream) {
   descriptor.reply_blocks().clear();
-  if (listener_ != nullptr) return client_->get(descriptor, access, *listener_);
+  if (stream) return client_->get(descriptor, access, *listener_);
   ProfileGenericListenerEmpty ignore;
   return client_->get(descriptor, access, ignore);
 }
@@ -45,8 +47,7 @@ void ProfileGeneric::require_listener() const {
 }
 
 std::vector<ProfileGeneric::Row> ProfileGeneric::read_buffer(const DlmsWriter& access) {
-  if (listener_ != nullptr) listener_->begin_buffer_read();
-  DlmsParser& parser = get(descriptors_[kBuffer], access);
+  DlmsParser& parser = get(descriptors_[kBuffer], access, false);
   if (!stream_has_unread(parser)) throw DlmsExceptionProfileGenericBufferWithNoData();
   if (parser.read_array_header() == 0) throw DlmsExceptionProfileGenericBufferWithNoData();
   std::vector<Row> rows;
@@ -57,14 +58,13 @@ std::vector<ProfileGeneric::Row> ProfileGeneric::read_buffer(const DlmsWriter& a
 void ProfileGeneric::read_buffer_to_listener(const DlmsWriter& access) {
   require_listener();
   listener_->begin_buffer_read();
-  get(descriptors_[kBuffer], access);
+  get(descriptors_[kBuffer], access, true);
   // Data that end inside a row after the last block are a truncated reply.
   if (!listener_->complete()) throw DlmsException(kInvalidData);
 }
 
 std::deque<CaptureObject> ProfileGeneric::read_capture_objects() {
-  if (listener_ != nullptr) listener_->begin_capture_objects_read();
-  DlmsParser& parser = get(descriptors_[kCaptureObjects], kEmptyPayloadWriter);
+  DlmsParser& parser = get(descriptors_[kCaptureObjects], kEmptyPayloadWriter, false);
   std::deque<CaptureObject> objects;
   try {
     parser.read_array_header();
@@ -78,7 +78,7 @@ std::deque<CaptureObject> ProfileGeneric::read_capture_objects() {
 void ProfileGeneric::read_capture_objects_to_listener() {
   require_listener();
   listener_->begin_capture_objects_read();
-  get(descriptors_[kCaptureObjects], kEmptyPayloadWriter);
+  get(descriptors_[kCaptureObjects], kEmptyPayloadWriter, true);
   if (!listener_->complete()) throw DlmsException(kInvalidData);
 }
 

@@ -33,7 +33,8 @@ class ProfileGeneric {
   // capture-period operations.
   ProfileGeneric(const Obis& logical_name, DlmsClient* client, ProfileGenericListener* listener);
 
-  // Collects the rows of the reply (decoded as one stream across blocks).
+  // Collects the rows of the reply (decoded as one stream across blocks); the
+  // listener is not given the blocks, which it would consume.
   // An empty buffer raises DlmsExceptionProfileGenericBufferWithNoData.
   std::vector<Row> read_buffer(const DlmsWriter& access);
   // Streams the rows into the listener while the blocks arrive; a reply that
@@ -50,7 +51,7 @@ class ProfileGeneric {
   static DlmsWriter make_period_payloader(uint32_t period);
 
  private:
-  DlmsParser& get(CosemAttributeDescriptor& descriptor, const DlmsWriter& access);
+  DlmsParser& get(CosemAttributeDescriptor& descriptor, const DlmsWriter& access, bool stream);
   void require_listener() const;
 
   // Attributes 2 to 8: buffer, capture_objects, capture_period, sort_method,

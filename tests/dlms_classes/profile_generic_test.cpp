@@ -1,0 +1,213 @@
+// Profile generic: collecting and streaming reads, payload writers.
+#include <gtest/gtest.h>
+
+#include "dlms/classes/class_exceptions.h"
+#include "dlms/classes/profile_generic.h"
+#include "dlms/stack_constants.h"
+#include "fake_client.h"
+
+namespace {
+
+using namespace sdk::dlms;
+using namespace sdk::dlms::classes;
+using dlms_classes_test::blocks_of;
+using dlms_classes_test::FakeClient;
+using dlms_classes_test::hex;
+using dlms_classes_test::Request;
+using Bytes = std::vector<uint8_t>;
+using Rows = std::vector<std::vector<std::string>>;
+
+// Three rows of four values: a date-time, a double-long-unsigned, a visible string, a long.
+const char* kThreeRows =
+    "01 03"
+    " 02 04 09 0C 07 E8 01 02 03 04 05 06 00 80 00 00 06 00 00 00 01 0A 02 41 42 10 FF FF"
+    " 02 04 09 0C 07 E8 01 02 03 04 05 07 00 80 00 00 06 00 00 00 02 0A 02 43 44 10 00 01"
+    " 02 04 09 0C 07 E8 01 02 03 04 05 08 00 80 00 00 06 00 00 00 03 0A 02 45 46 10 00 02";
+
+// Decodes what arrives, as a family listener does.
+class CollectingListener : public ProfileGenericListener {
+ public:
+  bool on_data(ReplyBlocks& blocks) override {
+    results.push_back(mode() == kModeBuffer ? on_buffer_block(blocks) : on_capture_objects_block(blocks));
+    return results.back();
+  }
+  Rows taken_rows() { return {rows().begin(), rows().end()}; }
+  std::vector<bool> results;
+};
+
+Rows feed(CollectingListener& listener, const ReplyBlocks& blocks) {
+  ReplyBlocks queue;
+  for (const auto& block : blocks) {
+    queue.push_back(block);
+    listener.on_data(queue);
+  }
+  return listener.taken_rows();
+}
+
+TEST(ProfileGenericListener, OneBlockGivesAllRows) {
+  CollectingListener listener;
+  Rows rows = feed(listener, {hex(kThreeRows)});
+  ASSERT_EQ(rows.size(), 3u);
+  for (const auto& row : rows) EXPECT_EQ(row.size(), 4u);
+  EXPECT_EQ(rows[1][1], "2");
+  EXPECT_EQ(rows[2][2], "EF");
+  EXPECT_EQ(listener.entries(), 3u);
+  EXPECT_EQ(listener.processed(), 3u);
+  EXPECT_EQ(listener.results, std::vector<bool>{true});
+}
+
+TEST(ProfileGenericListener, RowCutByBlockEndIsCompletedByTheNextCall) {
+  Bytes all = hex(kThreeRows);
+  const std::size_t middle_of_row_2 = 2 + 28 + 10;
+  CollectingListener listener;
+  Rows rows = feed(listener, {Bytes(all.begin(), all.begin() + middle_of_row_2), Bytes(all.begin() + middle_of_row_2, all.end())});
+  EXPECT_EQ(listener.results, (std::vector<bool>{false, true}));
+  EXPECT_EQ(listener.processed(), 4u);
+  ASSERT_EQ(rows.size(), 3u);
+}
+
+TEST(ProfileGenericListener, EveryBlockSizeDecodesTheSameRows) {
+  Bytes all = hex(kThreeRows);
+  CollectingListener whole;
+  const Rows expected = feed(whole, {all});
+  for (std::size_t size = 1; size <= all.size(); ++size) {
+    CollectingListener listener;
+    EXPECT_EQ(feed(listener, blocks_of(all, size)), expected) << "block size " << size;
+    EXPECT_TRUE(listener.complete());
+  }
+}
+
+TEST(ProfileGenericListener, EmptyArrayRaisesBeforeAnyRow) {
+  CollectingListener listener;
+  EXPECT_THROW(feed(listener, {hex("01 00")}), DlmsExceptionProfileGenericBufferWithNoData);
+  EXPECT_TRUE(listener.rows().empty());
+}
+
+TEST(ProfileGenericListener, CaptureObjectDefinitionsAcrossBlocks) {
+  Bytes all = hex("01 02 02 04 12 00 03 09 06 01 00 01 08 00 FF 0F 02 12 00 00"
+                  " 02 04 12 00 08 09 06 00 00 01 00 00 FF 0F 02 12 00 00");
+  for (std::size_t size : {all.size(), std::size_t{7}, std::size_t{1}}) {
+    CollectingListener listener;
+    listener.begin_capture_objects_read();
+    feed(listener, blocks_of(all, size));
+    ASSERT_EQ(listener.capture_objects().size(), 2u);
+    EXPECT_EQ(listener.capture_objects()[0], CaptureObject(3, "1.0.1.8.0.255", 2, 0));
+    EXPECT_EQ(listener.capture_objects()[1].logical_name(), "0.0.1.0.0.255");
+  }
+}
+
+TEST(ProfileGenericListener, EmptyListenerIgnoresEverything) {
+  ProfileGenericListenerEmpty listener;
+  ReplyBlocks blocks{hex("01 00"), hex("FF FF")};
+  EXPECT_TRUE(listener.on_data(blocks));
+  EXPECT_TRUE(listener.rows().empty());
+  EXPECT_TRUE(listener.capture_objects().empty());
+}
+
+class ProfileOnClient : public ::testing::Test {
+ protected:
+  void reply_with(const ReplyBlocks& blocks) {
+    client.responder = [blocks](const Request&) { return blocks; };
+  }
+  FakeClient client;
+  const Obis load_profile{1, 0, 99, 1, 0, 255};
+};
+
+TEST_F(ProfileOnClient, CollectingReadEqualsStreamingReadAcrossBlocks) {
+  Bytes all = hex(kThreeRows);
+  for (std::size_t size : {all.size(), std::size_t{13}, std::size_t{1}}) {
+    reply_with(blocks_of(all, size));
+    ProfileGeneric collecting(load_profile, &client, nullptr);
+    const Rows collected = collecting.read_buffer(selectiveIndex({1, 3}));
+    CollectingListener listener;
+    ProfileGeneric streaming(load_profile, &client, &listener);
+    streaming.read_buffer_to_listener(selectiveIndex({1, 3}));
+    EXPECT_EQ(collected, listener.taken_rows()) << "block size " << size;
+    EXPECT_EQ(collected.size(), 3u);
+  }
+  EXPECT_EQ(client.requests.back().index, 2);
+}
+
+TEST_F(ProfileOnClient, EmptyBufferRaises) {
+  reply_with({hex("01 00")});
+  ProfileGeneric profile(load_profile, &client, nullptr);
+  EXPECT_THROW(profile.read_buffer(kEmptyPayloadWriter), DlmsExceptionProfileGenericBufferWithNoData);
+}
+
+TEST_F(ProfileOnClient, StreamingReadOfTruncatedReplyRaisesEndOfData) {
+  Bytes all = hex(kThreeRows);
+  all.resize(all.size() - 3);
+  reply_with(blocks_of(all, 20));
+  CollectingListener listener;
+  ProfileGeneric profile(load_profile, &client, &listener);
+  try {
+    profile.read_buffer_to_listener(kEmptyPayloadWriter);
+    ADD_FAILURE();
+  } catch (const DlmsException& e) {
+    EXPECT_EQ(e.code(), 3);
+  }
+  EXPECT_EQ(listener.rows().size(), 2u);
+}
+
+TEST_F(ProfileOnClient, SecondBufferReadOnTheSameListenerStartsAfresh) {
+  reply_with({hex(kThreeRows)});
+  CollectingListener listener;
+  ProfileGeneric profile(load_profile, &client, &listener);
+  profile.read_buffer_to_listener(kEmptyPayloadWriter);
+  profile.read_buffer_to_listener(kEmptyPayloadWriter);
+  EXPECT_EQ(listener.rows().size(), 6u);
+}
+
+TEST_F(ProfileOnClient, CaptureObjectsStopAtAnUnexpectedTypeAndRaiseOnTruncation) {
+  reply_with({hex("01 03 02 04 12 00 03 09 06 01 00 01 08 00 FF 0F 02 12 00 00"
+                  " 02 04 11 00 08 09 06 00 00 01 00 00 FF 0F 02 12 00 00")});
+  ProfileGeneric profile(load_profile, &client, nullptr);
+  auto objects = profile.read_capture_objects();
+  ASSERT_EQ(objects.size(), 1u);
+  EXPECT_EQ(objects[0], CaptureObject(3, "1.0.1.8.0.255", 2, 0));
+
+  reply_with({hex("01 01 02 04 12 00 03 09 06 01 00")});
+  try {
+    profile.read_capture_objects();
+    ADD_FAILURE();
+  } catch (const DlmsException& e) {
+    EXPECT_EQ(e.code(), 3);
+  }
+}
+
+TEST_F(ProfileOnClient, CapturePeriodAndObjectsRoundTripTheirBytes) {
+  ProfileGeneric profile(load_profile, &client, nullptr);
+  profile.write_capture_period(900);
+  profile.write_capture_objects({});
+  profile.write_capture_objects({CaptureObject(3, "1.0.1.8.0.255", 2, 7)});
+  ASSERT_EQ(client.requests.size(), 3u);
+  EXPECT_EQ(client.requests[0].payload, hex("06 00 00 03 84"));
+  EXPECT_EQ(client.requests[0].index, 4);
+  EXPECT_EQ(client.requests[1].payload, hex("01 00"));
+  // The definition's data index is written as 0.
+  EXPECT_EQ(client.requests[2].payload, hex("01 01 02 04 12 00 03 09 06 01 00 01 08 00 FF 0F 02 12 00 00"));
+  reply_with({hex("06 00 00 03 84")});
+  EXPECT_EQ(profile.read_capture_period(), 900u);
+}
+
+Bytes written(const DlmsWriter& writer) {
+  std::vector<uint8_t> area(256);
+  DlmsSerializer s(area.data(), static_cast<uint16_t>(area.size()));
+  writer(s);
+  return s.bytes();
+}
+
+TEST(SelectiveAccess, IndexAndDateRangeBytes) {
+  EXPECT_EQ(written(selectiveIndex({5, 9})),
+            hex("01 02 04 02 04 12 00 01 09 06 01 41 5E 41 64 FF 0F 02 12 00 00 06 00 00 00 05 06 00 00 00 09 01 00"));
+  sdk::bytes::SdkDateTime from = sdk::bytes::make_date_time(2024, 1, 2, 0, 0, 0, 0);
+  sdk::bytes::SdkDateTime to = sdk::bytes::make_date_time(2024, 1, 3, 0, 0, 0, 0);
+  Bytes range = written(selectiveDateTime({from, to}));
+  const Bytes head = hex("01 02 04 02 04 12 00 08 09 06 00 00 01 00 00 FF 0F 02 12 00 00 09 0C 07 E8 01 02");
+  ASSERT_GT(range.size(), head.size());
+  EXPECT_EQ(Bytes(range.begin(), range.begin() + static_cast<std::ptrdiff_t>(head.size())), head);
+  EXPECT_EQ(range.size(), head.size() + 8 + 14 + 2);  // rest of "from", "to", empty array
+  EXPECT_EQ(Bytes(range.end() - 2, range.end()), hex("01 00"));
+}
+
+}  // namespace
