@@ -107,7 +107,7 @@ TEST(SimulatorEndToEnd, WrapperOverTcpWithAndWithoutTheGatewayPrefix) {
     session.stack.client->connect();
     EXPECT_EQ(session.read_clock().size(), 12u) << gateway;
     session.stack.client->disconnect();
-    EXPECT_FALSE(sim.saw("EVENT gateway_mismatch"));
+    EXPECT_FALSE(sim.saw("EVENT gateway_mismatch", std::chrono::seconds(0)));
   }
 }
 

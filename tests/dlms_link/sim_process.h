@@ -62,14 +62,22 @@ class SimProcess {
     std::lock_guard<std::mutex> lock(mutex_);
     return lines_;
   }
-  bool saw(const std::string& prefix) {
-    for (const auto& l : lines()) {
+  // Events are printed by another process as they happen: wait (bounded)
+  // for the line rather than look only at what has arrived so far.
+  bool saw(const std::string& prefix, std::chrono::seconds within = std::chrono::seconds(5)) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, within, [&] { return has_line(prefix) || ended_; }) &&
+           has_line(prefix);
+  }
+
+ private:
+  bool has_line(const std::string& prefix) const {
+    for (const auto& l : lines_) {
       if (l.rfind(prefix, 0) == 0) return true;
     }
     return false;
   }
 
- private:
   void read_lines() {
     char buffer[1024];
     while (stream_ && fgets(buffer, sizeof buffer, stream_)) {
