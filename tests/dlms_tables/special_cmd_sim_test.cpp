@@ -8,6 +8,7 @@
 #include "../dlms_link/sim_process.h"
 #include "dlms/managers/dlms_device_manager.h"
 #include "dlms/selvanto_ng/property_values.h"
+#include "dlms/tables/family_properties.h"
 #include "dlms/special_cmd/special_cmd_listener.h"
 #include "phy/phy_tcp.h"
 
@@ -135,6 +136,15 @@ TEST(SpecialCommandsOnTheSimulator, JvxCommandZeroReadsCaptureObjectsThenTheSele
   EXPECT_EQ(rows[0], (special_cmd::Row{"29/02/2024 23:59:00", "RAM_ERROR"}));
   EXPECT_EQ(rows[1], (special_cmd::Row{"01/03/2024 00:10:00", "1"}));
   EXPECT_EQ(listener.entries(), 2u);
+
+  // The clock row of the Jvx table read through its property object.
+  sdk::jvx::JvxDlmsProperties clock(&sdk::jvx::JvxDlmsProperties::find_property(212));
+  sdk::utils::SdkDateTime now{};
+  clock.read(*meter.stack.client, &now);
+  EXPECT_GE(now.date.year, 2000);
+  EXPECT_EQ(sdk::jvx::JvxDlmsProperties::command_id_of({70, "0.0.96.3.10.255", 2}), 216);
+  EXPECT_EQ(sdk::jvx::JvxDlmsProperties::descriptor_of(400), sdk::dlms::cosem::LnDescriptorCtx{});
+  EXPECT_THROW(sdk::jvx::JvxDlmsProperties::find_property(226), sdk::jvx::Jvx330ErrorCommandNotFound);
 }
 
 TEST(SpecialCommandsOnTheSimulator, MoreThanTenBlocksWithoutARowRaiseLostBlock) {
@@ -165,13 +175,13 @@ TEST(SpecialCommandsOnTheSimulator, SelvantoNgCaptureObjectsRoundTripAndRunTheCo
   });
   EXPECT_EQ(capture_row.special, sdk::selvanto_ng::SelvantoNgSpecial::kBillingCaptureObjects);
 
-  DlmsClientListenerEmpty none;
-  CosemAttributeDescriptor again = special_cmd::request_descriptor(sdk::selvanto_ng::descriptor_of(333));
-  DlmsParser& reply = meter.stack.client->get(again, [](DlmsSerializer&) {}, none);
+  // Read back through the property object bound to row 333 (its own reader).
+  sdk::selvanto_ng::SelvantoNgDlmsProperties::build_lookup_tables();
+  sdk::selvanto_ng::SelvantoNgDlmsProperties property(&sdk::selvanto_ng::SelvantoNgDlmsProperties::find_property(333));
   std::vector<int32_t> read_back;
-  sdk::selvanto_ng::read_billing_capture_objects(reply, DLMS_TYPE_ARRAY, &read_back,
-                                                 DlmsDataStringFormat::DEFAULT_FORMAT);
+  property.read(*meter.stack.client, &read_back);
   EXPECT_EQ(read_back, billing);
+  EXPECT_NE(meter.transcript().find("EVENT get ln=1.0.99.2.0.255 attr=3"), std::string::npos);
 
   std::vector<CaptureObjCtx> columns;
   Rows rows;
