@@ -1,6 +1,7 @@
 #pragma once
 // A session with the DLMS meter simulator over the wrapper on loopback TCP,
-// with an object table written for the test.
+// with an object table written for the test. Logging is off: no writer runs
+// to drain queued lines.
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "dlms/client/dlms_client.h"
 #include "dlms/managers/dlms_device_manager.h"
 #include "phy/phy_tcp.h"
+#include "server/log/logger.h"
 #include "sim_process.h"
 
 namespace dlms_classes_test {
@@ -55,7 +57,7 @@ struct SimSession {
   sdk::dlms::managers::DlmsStack stack;
 
   explicit SimSession(const nlohmann::json& table)
-      : objects(table), sim({"--tcp", "--link", "wrapper", "--quiet", "--objects", objects.path()}) {
+      : objects((tvx::Logger::instance().shutdown(), table)), sim({"--tcp", "--link", "wrapper", "--quiet", "--objects", objects.path()}) {
     if (sim.ready().empty()) return;
     sdk::phy::PhyTcpSettings tcp;
     tcp.host = "127.0.0.1";
