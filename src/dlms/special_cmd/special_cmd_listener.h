@@ -119,6 +119,7 @@ class SpecialCmdListenerCore : public virtual DlmsClientListener {
     bool complete = true;
     while (!blocks.empty() && complete) {
       if (capture_objects_pending_) {
+        if (!array_header_available(blocks)) return false;  // cut inside the header: wait
         parser_ = std::make_unique<DlmsParser>(&blocks);
         entries_ = parser_->read_array_header();
         if (entries_ == 0) throw typename Family::NoValuesInCaptureObject();
@@ -142,6 +143,7 @@ class SpecialCmdListenerCore : public virtual DlmsClientListener {
     bool complete = true;
     while (!blocks.empty() && complete) {
       if (started_) {
+        if (!array_header_available(blocks)) return false;  // cut inside the header: wait
         parser_ = std::make_unique<DlmsParser>(&blocks);
         entries_ = parser_->read_array_header();
         processed_ = 0;
@@ -167,6 +169,20 @@ class SpecialCmdListenerCore : public virtual DlmsClientListener {
   }
 
  private:
+  // A block may end anywhere, also between an array's tag and its length
+  // bytes; the header is read only once all of it has arrived.
+  static bool array_header_available(const ReplyBlocks& blocks) {
+    std::size_t needed = 2;  // tag and the first length byte
+    std::size_t seen = 0;
+    for (const auto& block : blocks) {
+      for (const uint8_t byte : block) {
+        if (seen == 1 && (byte & 0x80) != 0) needed = 2 + (byte & 0x7F);
+        if (++seen >= needed) return true;
+      }
+    }
+    return false;
+  }
+
   CaptureObjCtx read_column() {
     parser_->expect_structure(4);
     tables::PropertyAddress address;
