@@ -62,3 +62,37 @@ function(tvx_gtest name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "TZ=UTC")
 endfunction()
 include(GoogleTest)
+
+# tvx_fuzz_test(<name> SOURCES <files> [LINK <flags>] [ARGS <fuzzer args>])
+# A libFuzzer target built by clang straight from the sources it exercises,
+# under AddressSanitizer and UBSan, and run by CTest for a bounded number of
+# inputs.  Without clang the test is skipped with a message, never failing
+# the build.  Paths in SOURCES are relative to the calling directory or
+# absolute; project headers are included as from src/.
+option(TVX_FUZZ "Build and run the libFuzzer targets (needs clang)" ON)
+find_program(TVX_FUZZ_CLANGXX NAMES clang++-14 clang++)
+file(GLOB_RECURSE TVX_PROJECT_HEADERS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.h)
+function(tvx_fuzz_test name)
+  cmake_parse_arguments(F "" "" "SOURCES;LINK;ARGS" ${ARGN})
+  if(NOT TVX_FUZZ OR NOT TVX_FUZZ_CLANGXX)
+    message(STATUS "clang not found or fuzzing off: fuzz test ${name} is skipped")
+    return()
+  endif()
+  set(sources)
+  foreach(s ${F_SOURCES})
+    get_filename_component(abs ${s} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND sources ${abs})
+  endforeach()
+  set(binary ${CMAKE_CURRENT_BINARY_DIR}/${name}_fuzzer)
+  add_custom_command(
+    OUTPUT ${binary}
+    COMMAND ${TVX_FUZZ_CLANGXX} -std=c++17 -g -O1 -fno-omit-frame-pointer
+            -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
+            -I${PROJECT_SOURCE_DIR}/src ${sources} -o ${binary} ${F_LINK}
+    DEPENDS ${sources} ${TVX_PROJECT_HEADERS}
+    COMMENT "libFuzzer build of ${name}"
+    VERBATIM)
+  add_custom_target(${name} ALL DEPENDS ${binary})
+  add_test(NAME ${name} COMMAND ${binary} -seed=1 -max_total_time=30 ${F_ARGS})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 120)
+endfunction()
