@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <future>
 #include <numeric>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -77,6 +78,9 @@ struct ReadTimeoutCase {
   std::size_t expected_count;
   long expected_ms;
 };
+
+// Names the case by its rule in test listings, not by its raw bytes.
+void PrintTo(const ReadTimeoutCase& c, std::ostream* os) { *os << c.rule; }
 
 class ReadTimeouts : public ::testing::TestWithParam<ReadTimeoutCase> {};
 
