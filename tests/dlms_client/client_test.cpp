@@ -97,6 +97,15 @@ TEST(Get, BlockGapIsALostBlock) {
   EXPECT_THROW(f.get(), DlmsExceptionLostDataBlockInCommunication);
 }
 
+TEST(Get, BlocksEndAtTheBoundWhateverTheMeterAnnounces) {
+  Fixture f;
+  DlmsApplicationLayer& layer = f.client.application_layer();
+  layer.state().get_block_number = DlmsApplicationLayer::kMaxGetBlocks - 1;
+  EXPECT_FALSE(layer.read_get_response(f.descriptor, hex("C4 02 C1 00 0000FFFF 00 01 AA")));
+  EXPECT_EQ(code_of([&] { layer.read_get_response(f.descriptor, hex("C4 02 C1 00 00010000 00 01 BB")); }), 30)
+      << "a read that never ends is refused";
+}
+
 TEST(Get, ReplyErrorsTable) {
   const struct {
     const char* reply;

@@ -242,6 +242,7 @@ bool DlmsApplicationLayer::read_get_response(CosemAttributeDescriptor& descripto
     const std::uint32_t block_number = read_u32(r, 3);
     // Blocks come in order: a gap or a repeat means data was lost.
     if (block_number != state_.get_block_number + 1) throw DlmsExceptionLostDataBlockInCommunication();
+    if (block_number > kMaxGetBlocks) throw DlmsException(kInvalidGetResponse);
     data = take_axdr_content(r, 8);
     last_block = r[2] != 0;
     state_.get_block_number = block_number;

@@ -19,6 +19,9 @@ class DlmsApplicationLayer : public link_layer::AssociationDriver {
   // Largest plain requests: GET and ACTION, SET.
   static constexpr std::size_t kGetActionRequestBytes = 500;
   static constexpr std::size_t kSetRequestBytes = 2500;
+  // Blocks one GET follows: the meter decides when a read ends, so a reply
+  // that keeps announcing more is cut off here (DlmsException 30).
+  static constexpr std::uint32_t kMaxGetBlocks = 0xFFFF;
 
   // `params` must outlive the layer. `counters` keeps the invocation counter
   // of each key and title across associations.
