@@ -83,6 +83,11 @@ boost::system::error_code PhyTcp::try_connect(milliseconds deadline,
 }
 
 void PhyTcp::connect() {
+  // The resolver takes the port as text and the system keeps only its low 16
+  // bits: 70000 would reach port 4464. A port outside the TCP range is refused.
+  if (port_ < 0 || port_ > 65535) {
+    throw std::invalid_argument(fmt::format("connect: port {} is outside 0 to 65535", port_));
+  }
   boost::system::error_code resolve_error;
   const boost::system::error_code error = try_connect(connect_timeout_, resolve_error);
   if (!error) return;

@@ -4,6 +4,7 @@
 #include <boost/asio/error.hpp>
 #include <chrono>
 #include <thread>
+#include <stdexcept>
 
 #include "phy/phy_exceptions.h"
 #include "phy/phy_tcp.h"
@@ -141,6 +142,11 @@ TEST_F(PhyTcpTest, ConnectionFailures) {
     closed_port = gone.port();
   }
   EXPECT_THROW(connect(closed_port), PhyTcpExceptionServerRefusedConnection);
+
+  // A port beyond 16 bits is refused, never cut to a listening port's number.
+  TcpPeer listening(TcpPeer::echo());
+  EXPECT_THROW(connect(listening.port() + 65536), std::invalid_argument);
+  EXPECT_THROW(connect(-1), std::invalid_argument);
 
   PhyTcpSettings s;
   s.host = "no-such-host.invalid";
