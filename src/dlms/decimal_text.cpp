@@ -1,6 +1,7 @@
 #include "dlms/decimal_text.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 
 #include "utils/number_text.h"
@@ -16,6 +17,11 @@ int32_t decimal_text_to_int32(const std::string& text) {
   long long value = std::strtoll(begin, &end, 10);
   if (end == begin) throw InvalidUInt32ArgumentException();
   if (errno == ERANGE) throw UtilsErrorUint32OutOfRangeException();
+  // The 32 bits hold a signed or an unsigned reading; a number that fits
+  // neither is refused instead of keeping only its low bits.
+  if (value < INT32_MIN || value > static_cast<long long>(UINT32_MAX)) {
+    throw UtilsErrorUint32OutOfRangeException();
+  }
   return static_cast<int32_t>(static_cast<uint32_t>(value));
 }
 

@@ -67,6 +67,10 @@ TEST(DecimalText, ConversionsAndFailures) {
   EXPECT_THROW(decimal_text_to_int32(""), sdk::utils::InvalidUInt32ArgumentException);
   EXPECT_THROW(decimal_text_to_int32("-"), sdk::utils::InvalidUInt32ArgumentException);
   EXPECT_THROW(decimal_text_to_int32("99999999999999999999"), sdk::utils::UtilsErrorUint32OutOfRangeException);
+  // Both ends of the 32-bit readings pass; one beyond either end is refused, not wrapped.
+  EXPECT_EQ(decimal_text_to_int32("-2147483648"), INT32_MIN);
+  EXPECT_THROW(decimal_text_to_int32("4294967296"), sdk::utils::UtilsErrorUint32OutOfRangeException);
+  EXPECT_THROW(decimal_text_to_int32("-2147483649"), sdk::utils::UtilsErrorUint32OutOfRangeException);
 }
 
 // The transports' serial settings record serves as the stack's record.
