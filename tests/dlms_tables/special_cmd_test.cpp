@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "../dlms_classes/fake_client.h"
 #include "dlms/special_cmd/special_cmd_listener.h"
 #include "utils/date_time_text.h"
 
@@ -164,6 +165,48 @@ TEST(SpecialCmdListener, EmptyArraysAndExtraValues) {
     bytes.insert(bytes.end(), c.begin(), c.end());
     ReplyBlocks queue{bytes};
     EXPECT_THROW(listener.on_data(queue), sdk::jvx::Jvx330ErrorCommandNotFound);
+  }
+}
+
+// A reply that ends inside an element is truncated: the command fails instead
+// of reporting the rows before the cut as the whole register.
+TEST(SpecialCommandRunner, RepliesEndingInsideAnElementAreRefused) {
+  std::vector<uint8_t> buffer = {0x01, 0x02};
+  for (int code : {13, 1}) {
+    const auto r = event_row(static_cast<uint8_t>(code));
+    buffer.insert(buffer.end(), r.begin(), r.end());
+  }
+  const std::vector<uint8_t> columns_reply = jvx_standard_columns();
+  struct Case {
+    const char* name;
+    std::size_t columns_cut;  // bytes dropped from the end of each reply
+    std::size_t buffer_cut;
+    bool refused;
+  };
+  for (const Case& c : {Case{"whole", 0, 0, false}, Case{"buffer cut in its last row", 0, 5, true},
+                        Case{"capture objects cut in their last column", 3, 0, true}}) {
+    dlms_classes_test::FakeClient client;
+    client.responder = [&](const dlms_classes_test::Request& request) {
+      const auto& bytes = request.index == 3 ? columns_reply : buffer;
+      const std::size_t cut = request.index == 3 ? c.columns_cut : c.buffer_cut;
+      return dlms_classes_test::blocks_of({bytes.begin(), bytes.end() - static_cast<std::ptrdiff_t>(cut)}, 16);
+    };
+    std::vector<CaptureObjCtx> columns;
+    Rows rows;
+    sdk::jvx::SpecialCmdListener listener(&columns, &rows);
+    sdk::jvx::SpecialCommandRunner runner;
+    runner.set_client(&client);
+    if (!c.refused) {
+      runner.run_special_command(0, listener, [](DlmsSerializer&) {});
+      EXPECT_EQ(rows.size(), 2u) << c.name;
+      continue;
+    }
+    try {
+      runner.run_special_command(0, listener, [](DlmsSerializer&) {});
+      ADD_FAILURE() << c.name << ": no error";
+    } catch (const DlmsException& failure) {
+      EXPECT_EQ(failure.code(), kInvalidData) << c.name;
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dlms/client/dlms_client.h"
+#include "dlms/dlms_exception.h"
 #include "dlms/obis.h"
 #include "dlms/parser.h"
 #include "dlms/tables/jvx_exceptions.h"
@@ -108,6 +109,15 @@ class SpecialCmdListenerCore : public virtual DlmsClientListener {
 
   uint32_t entries() const { return entries_; }
   uint32_t processed() const { return processed_; }
+
+  // True when the response of the current mode was decoded to its end: its
+  // array header read and not one byte left inside an element.
+  bool decoded_to_end() {
+    if (parser_ == nullptr) return false;
+    if (mode == kModeBuffer ? started_ : capture_objects_pending_) return false;
+    while (parser_->remaining() == 0 && !parser_->no_more_blocks()) parser_->load_next_block();
+    return parser_->remaining() == 0;
+  }
   std::vector<CaptureObjCtx>& columns() { return *columns_; }
   Rows& rows() { return *rows_; }
 
@@ -234,8 +244,11 @@ class SpecialCommandRunner {
     CosemAttributeDescriptor buffer = request_descriptor(Family::descriptor_of(row.buffer_id));
     listener.mode = kModeCaptureObjects;
     client_->get(capture_objects, [](DlmsSerializer&) {}, listener);
+    // A reply that ends inside an element is truncated, not a shorter result.
+    if (!listener.decoded_to_end()) throw DlmsException(kInvalidData);
     listener.mode = kModeBuffer;
     client_->get(buffer, std::move(access), listener);
+    if (!listener.decoded_to_end()) throw DlmsException(kInvalidData);
   }
 
   static SpecialCmdCtx row_of(int32_t number) {
