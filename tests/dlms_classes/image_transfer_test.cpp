@@ -286,6 +286,14 @@ TEST_F(PackageFiles, HashIsCheckedOverTheCanonicalParameters) {
   sdk::utils::ReadTVX spaced(write("{ \"parameters\" : { \"B\" : \"2\" ,\n \"A\" : \"1\" }, \"meterLine\":\"\", \"hashCode\": \"" +
                                    lower + "\" }"));
   EXPECT_TRUE(spaced.hash_matches());
+  // Digests of the compact text with non-ASCII characters as UTF-8 or as \u
+  // escapes (both as Python's json module writes them) are both accepted.
+  for (const char* digest : {"CF176DF6B8B47257498CD7BAC4328535EA5EC62495C135BA4ED5D60E67369BFA",
+                             "0B9454CC23A873081BC90EE64BB65678FB4DD6142033982FD6B6AA94CD9CE2F9"}) {
+    sdk::utils::ReadTVX accented(write(std::string(R"({"hashCode":")") + digest +
+                                       "\",\"meterLine\":\"\",\"parameters\":{\"M\":\"A\u00e7a\u00ed\",\"A\":\"1\"}}"));
+    EXPECT_TRUE(accented.hash_matches()) << digest;
+  }
 }
 
 TEST_F(PackageFiles, TolmNgIdentifierPadsOrCutsTheVersionType) {

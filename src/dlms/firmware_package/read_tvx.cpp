@@ -56,11 +56,21 @@ const std::string ReadTVX::kHashCodeKey = "hashCode";
 const std::string ReadTVX::kMeterLineKey = "meterLine";
 const std::string ReadTVX::kParametersKey = "parameters";
 
-std::string tvx_parameters_digest(const std::map<std::string, std::string>& parameters) {
-  // nlohmann's object keeps its members in key order: dump() is the canonical compact text.
+namespace {
+nlohmann::json parameters_object(const std::map<std::string, std::string>& parameters) {
   nlohmann::json object = nlohmann::json::object();
   for (const auto& [key, value] : parameters) object[key] = value;
-  return digest_of_text(object.dump());
+  return object;
+}
+}  // namespace
+
+std::string tvx_parameters_digest(const std::map<std::string, std::string>& parameters) {
+  // nlohmann's object keeps its members in key order: dump() is the canonical compact text.
+  return digest_of_text(parameters_object(parameters).dump());
+}
+
+std::string tvx_parameters_ascii_digest(const std::map<std::string, std::string>& parameters) {
+  return digest_of_text(parameters_object(parameters).dump(-1, ' ', true));
 }
 
 ReadTVX::ReadTVX(const std::string& path) {
@@ -80,10 +90,14 @@ void ReadTVX::load(const std::string& path) {
   if (!parameters.is_object()) throw ReadTVXErrorInvalidTVXFile();
   for (const auto& [key, value] : parameters.items()) file_.parameters_[key] = value.get<std::string>();
   computed_hash_ = tvx_parameters_digest(file_.parameters_);
+  computed_ascii_hash_ = tvx_parameters_ascii_digest(file_.parameters_);
   file_.parameters_[kFirmwareKey] = base64_decode(file_.parameters_[kFirmwareKey]);
 }
 
-bool ReadTVX::hash_matches() const { return equal_ignoring_case(file_.hash_code_, computed_hash_); }
+bool ReadTVX::hash_matches() const {
+  return equal_ignoring_case(file_.hash_code_, computed_hash_) ||
+         equal_ignoring_case(file_.hash_code_, computed_ascii_hash_);
+}
 
 void ReadTVX::require_hash_match() const {
   if (!hash_matches()) throw ReadTVXErrorHashMismatch();

@@ -58,7 +58,8 @@ class ReadTVX : public IReadTVX {
   const std::string& computed_hash() const { return computed_hash_; }
   // "hashCode" equals the computed digest, letter case aside. Any serialisation
   // of the same object gives the same digest, since the digest is taken over
-  // the canonical form.
+  // the canonical form; writers that escape every non-ASCII character as
+  // \uXXXX are matched by the digest of that escaped form.
   bool hash_matches() const;
   // ReadTVXErrorHashMismatch unless hash_matches().
   void require_hash_match() const;
@@ -68,9 +69,12 @@ class ReadTVX : public IReadTVX {
 
   TvxFile file_;
   std::string computed_hash_;
+  std::string computed_ascii_hash_;
 };
 
 // Upper-case hex SHA-256 of a parameters object's canonical compact JSON text.
 std::string tvx_parameters_digest(const std::map<std::string, std::string>& parameters);
+// The same with every non-ASCII character written as a \uXXXX escape.
+std::string tvx_parameters_ascii_digest(const std::map<std::string, std::string>& parameters);
 
 }  // namespace sdk::utils
