@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dlms/dlms_exception.h"
+#include "phy/phy_exceptions.h"
 #include "frame_builder.h"
 
 using namespace sdk::dlms;
@@ -84,6 +85,45 @@ TEST(DlmsDeviceManager, ReleasedBeforeAnyOperationSendsNothing) {
   manager.reset();
   EXPECT_EQ(writes, 0);
   EXPECT_EQ(rig.created, 0);
+}
+
+// A service whose opening fails after the link is up must not leave the
+// meter's link held; a silent meter or a cancelled call gets no DISC.
+TEST(DlmsDeviceManager, FailedOpeningReleasesTheLinkUnlessTheLineIsSilent) {
+  struct Case {
+    const char* name;
+    std::function<void()> fail;
+    bool disc_expected;
+  };
+  const Case cases[] = {
+      {"refused by the meter", [] { throw std::runtime_error("header read refused"); }, true},
+      {"silent meter", [] { throw sdk::phy::PhyExceptionTimeout(); }, false},
+      {"cancelled call", [] { throw sdk::phy::PhyExceptionCancelled(); }, false},
+  };
+  for (const auto& c : cases) {
+    FakeClock clock;
+    auto owned = std::make_unique<ScriptedPhy>(clock);
+    ScriptedPhy* phy = owned.get();
+    std::vector<Bytes> written;
+    phy->respond = [&written](const Bytes& w) -> std::vector<Bytes> {
+      written.push_back(w);
+      return {hex("7EA00721037301407E")};
+    };
+    DlmsDeviceManager<FakeService> manager(
+        std::move(owned), nullptr, std::make_shared<DlmsDataListenerEmpty>(), public_settings(), ManagerOptions{},
+        [&c](DlmsClient&) -> std::unique_ptr<FakeService> {
+          c.fail();
+          return nullptr;
+        });
+    EXPECT_ANY_THROW(manager.forward(&FakeService::get_date_time, 0)) << c.name;
+    EXPECT_FALSE(manager.has_service()) << c.name;
+    if (c.disc_expected) {
+      ASSERT_EQ(written.size(), 1u) << c.name;
+      EXPECT_EQ(written[0], hex("7EA00703215303C77E")) << c.name;
+    } else {
+      EXPECT_TRUE(written.empty()) << c.name;
+    }
+  }
 }
 
 TEST(DlmsDeviceManager, MissingKeysAreRefusedBeforeAnyByteIsSent) {

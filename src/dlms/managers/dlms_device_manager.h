@@ -14,6 +14,7 @@
 #include "dlms/client_settings.h"
 #include "dlms/hdlc/framing_builders.h"
 #include "dlms/link_layer/link_layer_factory.h"
+#include "phy/phy_exceptions.h"
 
 namespace sdk::dlms::managers {
 
@@ -86,10 +87,11 @@ class DlmsDeviceManager {
   DlmsDeviceManager(const DlmsDeviceManager&) = delete;
   DlmsDeviceManager& operator=(const DlmsDeviceManager&) = delete;
 
-  // Checks the settings (when the family does) and builds the stack anew.
+  // Checks the settings (when the family does) and builds the stack anew;
+  // a service already open is closed first, so its link is released.
   void create_dlms_client() {
     if (options_.check_settings) check_dlms_settings(settings_);
-    service_.reset();
+    close_service();
     stack_ = std::make_unique<DlmsStack>();
     build_dlms_stack(*stack_, phy_, settings_, data_listener_, options_);
   }
@@ -99,7 +101,7 @@ class DlmsDeviceManager {
   Service& service() {
     if (!service_) {
       if (!stack_) create_dlms_client();
-      service_ = factory_(*stack_->client);
+      open_service();
     }
     return *service_;
   }
@@ -128,6 +130,22 @@ class DlmsDeviceManager {
   link_layer::PhyHandle& phy() { return phy_; }
 
  private:
+  // A creation that fails after the link opened (association refused, a
+  // first read failing) still releases the meter's link.  A silent meter or
+  // a cancelled call is not kept waiting for a DISC that cannot be answered.
+  void open_service() {
+    try {
+      service_ = factory_(*stack_->client);
+    } catch (const sdk::phy::PhyExceptionTimeout&) {
+      throw;
+    } catch (const sdk::phy::PhyExceptionCancelled&) {
+      throw;
+    } catch (...) {
+      stack_->client->disconnect();  // never raises
+      throw;
+    }
+  }
+
   DlmsClientSettings settings_;
   link_layer::PhyHandle phy_;
   std::shared_ptr<void> first_listener_;  // kept alive for the call
