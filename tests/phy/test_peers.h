@@ -113,9 +113,14 @@ class TcpPeer {
 };
 
 // A pseudo-terminal whose master side echoes everything the slave side sends.
+//
+// The transport purges its input once its write has drained, so an echo that
+// lands before the purge is lost. The default delay leaves a loaded machine
+// ample time for that purge and still answers well inside the default
+// 1000 ms read time-out.
 class PtyEchoPeer {
  public:
-  explicit PtyEchoPeer(std::chrono::milliseconds delay = std::chrono::milliseconds(20))
+  explicit PtyEchoPeer(std::chrono::milliseconds delay = std::chrono::milliseconds(250))
       : delay_(delay) {
     int slave = -1;
     char name[256] = {};
