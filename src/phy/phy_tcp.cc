@@ -162,9 +162,29 @@ std::uint32_t PhyTcp::read(std::uint8_t* buffer, std::uint32_t count) {
   return static_cast<std::uint32_t>(received);
 }
 
+// A peer that stops reading fills the socket's send buffer; a blocking write
+// would then wait forever. The write gets the connection's time-out instead,
+// and what did not go out by then is a time-out.
 std::size_t PhyTcp::write_all(const std::uint8_t* bytes, std::size_t length,
                               boost::system::error_code& error) {
-  return boost::asio::write(socket_, boost::asio::buffer(bytes, length), error);
+  std::size_t written = 0;
+  bool pending = true;
+  boost::asio::async_write(socket_, boost::asio::buffer(bytes, length),
+                           [&](const boost::system::error_code& e, std::size_t n) {
+                             error = e;
+                             written = n;
+                             pending = false;
+                           });
+  io_.restart();
+  io_.run_for(connect_timeout_);
+  if (pending) {
+    boost::system::error_code ignored;
+    socket_.cancel(ignored);
+    io_.restart();
+    io_.run();
+    if (error == boost::asio::error::operation_aborted) error = boost::asio::error::timed_out;
+  }
+  return written;
 }
 
 std::uint32_t PhyTcp::write(const std::uint8_t* bytes, std::uint32_t length) {

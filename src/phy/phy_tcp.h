@@ -45,7 +45,7 @@ class PhyTcp : public Phy {
   std::int32_t port_;
   std::string host_;
   std::chrono::milliseconds read_window_;
-  std::chrono::milliseconds connect_timeout_;
+  std::chrono::milliseconds connect_timeout_;  // also bounds each write
   boost::asio::io_context io_;
   boost::asio::ip::tcp::socket socket_;
 };

@@ -135,6 +135,24 @@ TEST_F(PhyTcpTest, WriteToAPeerThatWentAwayIsAFailureNotAShortSuccess) {
   });
 }
 
+TEST_F(PhyTcpTest, WriteToAPeerThatStopsReadingEndsAtTheTimeout) {
+  TcpPeer peer(TcpPeer::after_request([](int fd) {
+    std::this_thread::sleep_for(2000ms);  // reads nothing more: the send buffer fills
+    ::close(fd);
+  }));
+  PhyTcpSettings s;
+  s.host = "127.0.0.1";
+  s.port = peer.port();
+  s.read_window_ms = 200;
+  s.connect_timeout_ms = 100;
+  auto phy = make_phy_tcp(s, listener, callbacks);
+  const std::vector<std::uint8_t> flood(64u << 20, 0x33);
+  const auto start = Clock::now();
+  EXPECT_THROW(phy->write(flood.data(), static_cast<std::uint32_t>(flood.size())), PhyExceptionTimeout);
+  // The first piece and at most five continuations, each bounded by 100 ms.
+  EXPECT_LT(Clock::now() - start, 1500ms) << "the write waited for the peer instead of its time-out";
+}
+
 TEST_F(PhyTcpTest, ConnectionFailures) {
   int closed_port = 0;
   {
