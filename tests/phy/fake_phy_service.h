@@ -2,11 +2,14 @@
 // In-process stand-in for the local PHY service.
 #include <grpcpp/grpcpp.h>
 
+#include <atomic>
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "phy/phy_grpc_messages.grpc.pb.h"
@@ -27,8 +30,18 @@ class FakePhyService final : public tvx::PhyGrpcCommunicationProto::Service {
     return grpc::Status::OK;
   }
 
-  grpc::Status PhyGrpcRead(grpc::ServerContext*, const tvx::ReadRequest*,
+  grpc::Status PhyGrpcRead(grpc::ServerContext* context, const tvx::ReadRequest*,
                            tvx::BufferData* reply) override {
+    if (hold_reads_) {
+      // A service that never answers: the call ends only by the client's
+      // deadline or cancellation (bounded here so a broken client cannot
+      // keep the test server alive).
+      const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (!context->IsCancelled() && std::chrono::steady_clock::now() < give_up) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      return grpc::Status(grpc::StatusCode::CANCELLED, "held");
+    }
     std::lock_guard<std::mutex> lock(mutex_);
     if (fail_reads_) return grpc::Status(grpc::StatusCode::INTERNAL, "read failed");
     if (!read_replies_.empty()) {
@@ -52,6 +65,7 @@ class FakePhyService final : public tvx::PhyGrpcCommunicationProto::Service {
     for (int e : elements) data.add_buffer(e);
     read_replies_.push_back(data);
   }
+  void hold_reads() { hold_reads_ = true; }
   void fail_reads() {
     std::lock_guard<std::mutex> lock(mutex_);
     fail_reads_ = true;
@@ -69,6 +83,7 @@ class FakePhyService final : public tvx::PhyGrpcCommunicationProto::Service {
   bool echo_;
   std::mutex mutex_;
   bool fail_reads_ = false;
+  std::atomic<bool> hold_reads_{false};
   std::deque<tvx::BufferData> read_replies_;
   std::vector<std::vector<int>> writes_;
   std::vector<tvx::PhySerialParams> configures_;

@@ -1,6 +1,9 @@
 // The local PHY service client against an in-process fake service.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "fake_phy_service.h"
 #include "phy/phy_exceptions.h"
 #include "phy/phy_grpc_client.h"
@@ -80,6 +83,33 @@ TEST_F(PhyGrpcClientTest, CancelledCallsNeverReachTheService) {
   EXPECT_THROW(phy->write(one, 1), PhyExceptionCancelled);
   EXPECT_THROW(phy->read(buffer, 1), PhyExceptionCancelled);
   EXPECT_TRUE(service.writes().empty());
+}
+
+TEST_F(PhyGrpcClientTest, ACallInFlightEndsAtItsDeadlineOrTheClientsCancellation) {
+  using Clock = std::chrono::steady_clock;
+  using namespace std::chrono_literals;
+  PhyRemoteSettings remote;
+  remote.host = "127.0.0.1";
+  remote.port = server.port();
+  remote.call_timeout_ms = 200;
+  auto phy = tvx::phy::make_phy_grpc_client(remote, PhySerialConfig(), listener, callbacks);
+  service.hold_reads();
+  std::uint8_t buffer[4];
+  auto start = Clock::now();
+  EXPECT_THROW(phy->read(buffer, 4), PhyExceptionTimeout);
+  EXPECT_LT(Clock::now() - start, 3s) << "the call outlived its deadline";
+
+  remote.call_timeout_ms = 5000;  // cancellation must end the call long before this
+  auto patient = tvx::phy::make_phy_grpc_client(remote, PhySerialConfig(), listener, callbacks);
+  std::thread canceller([this] {
+    std::this_thread::sleep_for(100ms);
+    callbacks->cancelled = true;
+  });
+  start = Clock::now();
+  EXPECT_THROW(patient->read(buffer, 4), PhyExceptionCancelled);
+  EXPECT_LT(Clock::now() - start, 3s) << "cancellation waited for the deadline";
+  canceller.join();
+  EXPECT_TRUE(listener->reports.empty());
 }
 
 TEST_F(PhyGrpcClientTest, UnreachableServiceIsAnOpenError) {
