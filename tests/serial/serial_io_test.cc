@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <future>
@@ -199,10 +200,15 @@ TEST(SerialPty, OtherProgramsCannotOpenAClaimedPort) {
 TEST(SerialPty, ReaderAndWriterDoNotWaitForEachOther) {
   PtyPair pty;
   Serial port(pty.slave_path(), 9600, Timeout{0, 300, 0, 200, 0});
-  auto reader = std::async(std::launch::async, [&port] {
+  std::atomic<bool> reading{false};
+  auto reader = std::async(std::launch::async, [&port, &reading] {
     std::uint8_t buffer[4];
+    reading = true;
     return port.read(buffer, sizeof buffer);
   });
+  // On a loaded machine the reader's thread may start late: the write must
+  // come while the read holds its lock, or the test shows nothing.
+  while (!reading) std::this_thread::yield();
   std::this_thread::sleep_for(20ms);  // let the reader block in its wait
   const std::uint8_t frame[] = {1, 2, 3, 4, 5};
   const auto start = Clock::now();
