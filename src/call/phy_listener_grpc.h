@@ -59,54 +59,61 @@ std::shared_ptr<sdk::phy::PhyListener> make_phy_listener(
 }
 
 // Streams like PhyListenerGrpc and also logs each frame under a connection key.
+// The streamed reply carries the frame as it is; the logged line hides the
+// password of an AARQ (frame_hex_text_for_log).
 template <typename Reply>
 class PhyListenerLogGrpc : public PhyListenerGrpc<Reply> {
  public:
   PhyListenerLogGrpc(grpc::ServerWriterInterface<Reply>& writer, std::string protocol,
-                     std::string connection_key)
+                     std::string connection_key, tvx::Logger& logger = tvx::Logger::instance())
       : PhyListenerGrpc<Reply>(writer, std::move(protocol)),
-        connection_key_(std::move(connection_key)) {}
+        connection_key_(std::move(connection_key)),
+        logger_(logger) {}
 
   void on_rx(const std::uint8_t* bytes, std::uint32_t count) override {
     PhyListenerGrpc<Reply>::on_rx(bytes, count);
     if (count == 0) return;
-    tvx::Logger::instance().log(tvx::LogLevel::Info, "RX: [{}] {:s}", connection_key_,
-                                frame_hex_text(bytes, count));
+    logger_.log(tvx::LogLevel::Info, "RX: [{}] {:s}", connection_key_,
+                frame_hex_text_for_log(bytes, count));
   }
 
   void on_tx(const std::uint8_t* bytes, std::uint32_t count) override {
     PhyListenerGrpc<Reply>::on_tx(bytes, count);
     if (count == 0) return;
-    tvx::Logger::instance().log(tvx::LogLevel::Info, "TX: [{}] {:s}", connection_key_,
-                                frame_hex_text(bytes, count));
+    logger_.log(tvx::LogLevel::Info, "TX: [{}] {:s}", connection_key_,
+                frame_hex_text_for_log(bytes, count));
   }
 
  private:
   std::string connection_key_;
+  tvx::Logger& logger_;
 };
 
 }  // namespace tvx::phy
 
 namespace sdk::phy {
 
-// Streams nothing; logs every frame, empty ones included, under a connection key.
+// Streams nothing; logs every frame, empty ones included, under a connection
+// key, with the password of an AARQ hidden (frame_hex_text_for_log).
 class PhyListenerLogEmpty : public PhyListener {
  public:
-  explicit PhyListenerLogEmpty(std::string connection_key)
-      : connection_key_(std::move(connection_key)) {}
+  explicit PhyListenerLogEmpty(std::string connection_key,
+                               tvx::Logger& logger = tvx::Logger::instance())
+      : connection_key_(std::move(connection_key)), logger_(logger) {}
 
   void on_rx(const std::uint8_t* bytes, std::uint32_t count) override {
-    tvx::Logger::instance().log(tvx::LogLevel::Info, "RX: [{}] {:s}", connection_key_,
-                                tvx::phy::frame_hex_text(bytes, count));
+    logger_.log(tvx::LogLevel::Info, "RX: [{}] {:s}", connection_key_,
+                tvx::phy::frame_hex_text_for_log(bytes, count));
   }
 
   void on_tx(const std::uint8_t* bytes, std::uint32_t count) override {
-    tvx::Logger::instance().log(tvx::LogLevel::Info, "TX: [{}] {:s}", connection_key_,
-                                tvx::phy::frame_hex_text(bytes, count));
+    logger_.log(tvx::LogLevel::Info, "TX: [{}] {:s}", connection_key_,
+                tvx::phy::frame_hex_text_for_log(bytes, count));
   }
 
  private:
   std::string connection_key_;
+  tvx::Logger& logger_;
 };
 
 }  // namespace sdk::phy
