@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "testing/special_cmd_test.pb.h"
 
 namespace {
@@ -162,6 +166,68 @@ TEST(SpecialCmdListenerGrpc, ArrayHeaderCutByABlockBoundaryIsAwaited) {
   rig.listener.set_finished(true);
   ASSERT_EQ(rig.writer.replies.size(), 1u);
   EXPECT_EQ(rig.writer.replies[0].buffer().data_size(), 3);
+}
+
+// Event rows with codes 1..n, each row distinct.
+std::vector<std::uint8_t> numbered_buffer(std::uint8_t rows) {
+  std::vector<std::uint8_t> out = {0x01, rows};
+  for (std::uint8_t i = 1; i <= rows; ++i) {
+    const auto r = event_row(i);
+    out.insert(out.end(), r.begin(), r.end());
+  }
+  return out;
+}
+
+// One GET that the client restarts after `cut` bytes, as after a reconnect:
+// the queue is cleared, restart() is called and the whole reply comes again.
+void get_with_restart(Rig& rig, int mode, const std::vector<std::uint8_t>& bytes, std::size_t cut,
+                      std::size_t block_size) {
+  rig.listener.mode = mode;
+  rig.listener.set_finished(false);
+  sdk::dlms::ReplyBlocks queue;
+  const auto feed = [&](std::size_t count, std::size_t size) {
+    for (std::size_t at = 0; at < count; at += size) {
+      const auto begin = bytes.begin() + static_cast<std::ptrdiff_t>(at);
+      queue.emplace_back(begin, bytes.begin() + static_cast<std::ptrdiff_t>(std::min(count, at + size)));
+      rig.listener.on_data(queue);
+    }
+  };
+  feed(cut, block_size);
+  queue.clear();
+  rig.listener.restart();
+  feed(bytes.size(), block_size + 3);
+  rig.listener.set_finished(true);
+}
+
+std::vector<std::string> written_codes(const KeepingWriter& writer) {
+  std::vector<std::string> codes;
+  for (const auto& reply : writer.replies) {
+    for (const auto& row : reply.buffer().data()) codes.push_back(row.values(1).value());
+  }
+  return codes;
+}
+
+TEST(SpecialCmdListenerGrpc, ARestartedReadWritesEachRowAndTheCaptureObjectsOnce) {
+  Rig fresh(10);
+  fresh.get(special_cmd::kModeCaptureObjects, event_columns(2), 64);
+  fresh.get(special_cmd::kModeBuffer, numbered_buffer(25), 37);
+  const auto expected = written_codes(fresh.writer);
+  ASSERT_EQ(expected.size(), 25u);
+
+  // Cuts: nothing yet, inside a column or row, after the first page went out, at the very end.
+  for (const std::size_t cut : {std::size_t{0}, std::size_t{25}, std::size_t{200}, std::size_t{452}}) {
+    Rig rig(10);
+    get_with_restart(rig, special_cmd::kModeCaptureObjects, event_columns(3), std::min<std::size_t>(cut, 56), 9);
+    ASSERT_EQ(rig.writer.replies.size(), 1u) << cut;
+    EXPECT_EQ(rig.writer.replies[0].capture_object().data_size(), 3) << cut;
+    rig.columns.resize(2);  // the buffer rows carry two values
+    rig.writer.replies.clear();
+    get_with_restart(rig, special_cmd::kModeBuffer, numbered_buffer(25), cut, 37);
+    EXPECT_EQ(written_codes(rig.writer), expected) << cut;
+    ASSERT_EQ(rig.writer.replies.size(), 3u) << cut;
+    EXPECT_EQ(rig.writer.replies.back().buffer().progress().current_block(), 25u) << cut;
+    EXPECT_TRUE(rig.rows.empty()) << cut;
+  }
 }
 
 TEST(SpecialCmdListenerGrpc, HeaderIsWrittenFirstWhenAsked) {

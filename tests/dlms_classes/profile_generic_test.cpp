@@ -104,6 +104,127 @@ TEST(ProfileGenericListener, EmptyListenerIgnoresEverything) {
   EXPECT_TRUE(listener.capture_objects().empty());
 }
 
+// After a reconnect the client clears the reply queue, restarts the listener
+// and sends the same GET again: the listener then sees the whole reply anew.
+// This listener hands its rows on at every call, as the families do, so that
+// a count kept in the queue itself would not be enough.
+class HandingOnListener : public ProfileGenericListener {
+ public:
+  bool on_data(ReplyBlocks& blocks) override {
+    const bool result = mode() == kModeBuffer ? on_buffer_block(blocks) : on_capture_objects_block(blocks);
+    for (; !rows().empty(); rows().pop_front()) handed_rows.push_back(rows().front());
+    for (; !capture_objects().empty(); capture_objects().pop_front()) handed_objects.push_back(capture_objects().front());
+    return result;
+  }
+  Rows handed_rows;
+  std::vector<CaptureObject> handed_objects;
+};
+
+// Feeds the first `count` bytes of `all` in blocks of `size`.
+void feed_prefix(ProfileGenericListener& listener, ReplyBlocks& queue, const Bytes& all, std::size_t count,
+                 std::size_t size) {
+  const Bytes prefix(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(count, all.size())));
+  for (auto& block : blocks_of(prefix, size)) {
+    queue.push_back(std::move(block));
+    listener.on_data(queue);
+  }
+}
+
+void restart_as_the_client_does(ProfileGenericListener& listener, ReplyBlocks& queue) {
+  queue.clear();
+  listener.restart();
+}
+
+// Five distinct rows {double-long-unsigned i, long-unsigned 10 i}, 10 bytes each.
+Bytes five_rows() {
+  Bytes out = {0x01, 0x05};
+  for (uint8_t i = 1; i <= 5; ++i) {
+    for (uint8_t b : {uint8_t{0x02}, uint8_t{0x02}, uint8_t{0x06}, uint8_t{0}, uint8_t{0}, uint8_t{0}, i,
+                      uint8_t{0x12}, uint8_t{0}, static_cast<uint8_t>(10 * i)}) {
+      out.push_back(b);
+    }
+  }
+  return out;
+}
+
+struct RestartCase {
+  const char* name;
+  std::vector<std::size_t> bytes_before_restarts;  // one read cut short per entry
+  std::size_t first_block_size;
+  std::size_t final_block_size;
+};
+
+const RestartCase kRestartCases[] = {
+    {"before any byte", {0}, 5, 7},
+    {"inside the array header", {1}, 1, 10},
+    {"before any whole row", {9}, 4, 3},
+    {"inside row 3", {27}, 5, 1},
+    {"on a row boundary", {22}, 11, 52},
+    {"after the last row", {52}, 13, 6},
+    {"twice, the second read shorter", {42, 15}, 7, 9},
+    {"twice, the second read longer", {15, 42}, 3, 52},
+};
+
+TEST(ProfileGenericListenerRestart, BufferRowsAreHandedOnOnceEachInOrder) {
+  const Bytes all = five_rows();
+  HandingOnListener fresh;
+  ReplyBlocks fresh_queue;
+  feed_prefix(fresh, fresh_queue, all, all.size(), all.size());
+  ASSERT_EQ(fresh.handed_rows.size(), 5u);
+  EXPECT_EQ(fresh.handed_rows[4], (std::vector<std::string>{"5", "50"}));
+  for (const auto& c : kRestartCases) {
+    HandingOnListener listener;
+    listener.begin_buffer_read();
+    ReplyBlocks queue;
+    for (std::size_t cut : c.bytes_before_restarts) {
+      feed_prefix(listener, queue, all, cut, c.first_block_size);
+      restart_as_the_client_does(listener, queue);
+      EXPECT_FALSE(listener.complete()) << c.name;
+    }
+    feed_prefix(listener, queue, all, all.size(), c.final_block_size);
+    EXPECT_EQ(listener.handed_rows, fresh.handed_rows) << c.name;
+    EXPECT_TRUE(listener.complete()) << c.name;
+    EXPECT_EQ(listener.entries(), 5u) << c.name;
+  }
+}
+
+TEST(ProfileGenericListenerRestart, CaptureObjectsAreStoredOnceEach) {
+  Bytes all = hex("01 03 02 04 12 00 03 09 06 01 00 01 08 00 FF 0F 02 12 00 00"
+                  " 02 04 12 00 08 09 06 00 00 01 00 00 FF 0F 02 12 00 00"
+                  " 02 04 12 00 04 09 06 01 00 02 08 00 FF 0F 03 12 00 01");
+  const std::vector<CaptureObject> expected = {CaptureObject(3, "1.0.1.8.0.255", 2, 0),
+                                               CaptureObject(8, "0.0.1.0.0.255", 2, 0),
+                                               CaptureObject(4, "1.0.2.8.0.255", 3, 1)};
+  for (const auto& c : kRestartCases) {
+    HandingOnListener listener;
+    listener.begin_capture_objects_read();
+    ReplyBlocks queue;
+    for (std::size_t cut : c.bytes_before_restarts) {
+      feed_prefix(listener, queue, all, cut, c.first_block_size);
+      restart_as_the_client_does(listener, queue);
+    }
+    feed_prefix(listener, queue, all, all.size(), c.final_block_size);
+    EXPECT_EQ(listener.handed_objects, expected) << c.name;
+    EXPECT_TRUE(listener.complete()) << c.name;
+  }
+}
+
+// A restart belongs to one read: the next read of the same listener hands
+// on all of its rows again.
+TEST(ProfileGenericListenerRestart, NextReadStartsCountingAfresh) {
+  const Bytes all = five_rows();
+  HandingOnListener listener;
+  ReplyBlocks queue;
+  listener.begin_buffer_read();
+  feed_prefix(listener, queue, all, 30, 10);
+  restart_as_the_client_does(listener, queue);
+  feed_prefix(listener, queue, all, all.size(), 10);
+  listener.begin_buffer_read();
+  queue.clear();
+  feed_prefix(listener, queue, all, all.size(), 10);
+  EXPECT_EQ(listener.handed_rows.size(), 10u);
+}
+
 class ProfileOnClient : public ::testing::Test {
  protected:
   void reply_with(const ReplyBlocks& blocks) {

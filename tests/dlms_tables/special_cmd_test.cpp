@@ -1,6 +1,7 @@
 // Special-command listeners fed block by block, without a meter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -208,6 +209,96 @@ TEST(SpecialCommandRunner, RepliesEndingInsideAnElementAreRefused) {
       EXPECT_EQ(failure.code(), kInvalidData) << c.name;
     }
   }
+}
+
+// A listener restarted as the client restarts it after a reconnect in the
+// middle of a GET: the queue is cleared, restart() is called and the same
+// request's reply arrives again from its start. Rows are taken out of the
+// queue at every call, as the streaming listeners do.
+struct RestartRig {
+  std::vector<CaptureObjCtx> columns;
+  Rows rows;
+  std::vector<special_cmd::Row> taken;
+  sdk::jvx::SpecialCmdListener listener{&columns, &rows};
+  ReplyBlocks queue;
+
+  void feed_prefix(const std::vector<uint8_t>& bytes, std::size_t count, std::size_t size) {
+    count = std::min(count, bytes.size());
+    for (std::size_t at = 0; at < count; at += size) {
+      const auto begin = bytes.begin() + static_cast<std::ptrdiff_t>(at);
+      queue.emplace_back(begin, bytes.begin() + static_cast<std::ptrdiff_t>(std::min(count, at + size)));
+      listener.on_data(queue);
+      for (; !rows.empty(); rows.pop_front()) taken.push_back(rows.front());
+    }
+  }
+  void restart() {
+    queue.clear();
+    listener.restart();
+  }
+  // Reads `bytes`, cut short and restarted once per entry of `cuts`.
+  void read(int mode, const std::vector<uint8_t>& bytes, const std::vector<std::size_t>& cuts,
+            std::size_t first_size, std::size_t final_size) {
+    listener.mode = mode;
+    queue.clear();
+    for (std::size_t cut : cuts) {
+      feed_prefix(bytes, cut, first_size);
+      restart();
+      EXPECT_FALSE(listener.decoded_to_end());
+    }
+    feed_prefix(bytes, bytes.size(), final_size);
+  }
+};
+
+std::vector<uint8_t> five_event_rows() {
+  std::vector<uint8_t> out = {0x01, 0x05};
+  for (int code : {13, 1, 250, 2, 3}) {
+    const auto r = event_row(static_cast<uint8_t>(code));
+    out.insert(out.end(), r.begin(), r.end());
+  }
+  return out;  // 2 + 5 * 18 bytes
+}
+
+TEST(SpecialCmdListenerRestart, ColumnsAndRowsAreHandedOnOnceEachInOrder) {
+  struct Case {
+    const char* name;
+    std::vector<std::size_t> column_cuts;  // bytes of the capture-object reply before each restart
+    std::vector<std::size_t> row_cuts;     // bytes of the buffer reply before each restart
+    std::size_t first_size;
+    std::size_t final_size;
+  };
+  const Case cases[] = {
+      {"no restart", {}, {}, 7, 7},
+      {"before any byte", {0}, {0}, 5, 9},
+      {"inside the array headers", {1}, {1}, 1, 4},
+      {"inside the second element", {25}, {30}, 6, 2},
+      {"on element boundaries", {20}, {38}, 10, 92},
+      {"after the last element", {38}, {92}, 13, 11},
+      {"twice", {30, 10}, {60, 80}, 3, 17},
+  };
+  RestartRig fresh;
+  fresh.read(special_cmd::kModeCaptureObjects, jvx_standard_columns(), {}, 64, 64);
+  fresh.read(special_cmd::kModeBuffer, five_event_rows(), {}, 128, 128);
+  ASSERT_EQ(fresh.taken.size(), 5u);
+  for (const auto& c : cases) {
+    RestartRig rig;
+    rig.read(special_cmd::kModeCaptureObjects, jvx_standard_columns(), c.column_cuts, c.first_size, c.final_size);
+    EXPECT_EQ(rig.columns, (std::vector<CaptureObjCtx>{{212, 17}, {3, 38}})) << c.name;
+    EXPECT_TRUE(rig.listener.decoded_to_end()) << c.name;
+    rig.read(special_cmd::kModeBuffer, five_event_rows(), c.row_cuts, c.first_size, c.final_size);
+    EXPECT_EQ(rig.taken, fresh.taken) << c.name;
+    EXPECT_TRUE(rig.listener.decoded_to_end()) << c.name;
+    EXPECT_EQ(rig.listener.entries(), 5u) << c.name;
+  }
+}
+
+// Rows passed over after a restart still count as progress: a resent reply
+// that arrives two bytes at a time, four rows of it passed over (some forty
+// calls that hand on no row), does not trip the lost-block guard.
+TEST(SpecialCmdListenerRestart, PassedOverRowsKeepTheLostBlockGuardQuiet) {
+  RestartRig rig;
+  rig.columns = {{212, 17}, {3, 38}};
+  rig.read(special_cmd::kModeBuffer, five_event_rows(), {74}, 74, 2);
+  EXPECT_EQ(rig.taken.size(), 5u);
 }
 
 TEST(SpecialCommandTable, RowsAndUnknownCommands) {

@@ -1,5 +1,7 @@
 #include "dlms/classes/profile_generic_listener.h"
 
+#include <utility>
+
 #include "dlms/classes/class_exceptions.h"
 #include "dlms/classes/stream_reading.h"
 
@@ -9,12 +11,25 @@ ProfileGenericListener::ProfileGenericListener() { started_ = true; }
 
 void ProfileGenericListener::begin_buffer_read() {
   mode_ = kModeBuffer;
-  restart();
+  rows_handed_on_.begin_read();
+  DlmsClientListener::restart();
 }
 
 void ProfileGenericListener::begin_capture_objects_read() {
   mode_ = kModeCaptureObjects;
+  capture_objects_handed_on_.begin_read();
   capture_objects_pending_ = true;
+}
+
+void ProfileGenericListener::restart() {
+  header_read_ = false;  // not complete until the new reply is read
+  if (mode_ == kModeCaptureObjects) {
+    capture_objects_handed_on_.resume();
+    capture_objects_pending_ = true;
+    return;
+  }
+  rows_handed_on_.resume();
+  DlmsClientListener::restart();
 }
 
 bool ProfileGenericListener::has_unread() { return parser_ != nullptr && stream_has_unread(*parser_); }
@@ -43,6 +58,7 @@ bool ProfileGenericListener::on_buffer_block(ReplyBlocks& blocks) {
     if (blocks.empty()) return true;
     processed_ = 0;
     open_array(blocks);
+    rows_handed_on_.begin_reply();
     started_ = false;
   }
   if (parser_ == nullptr) return true;
@@ -52,7 +68,8 @@ bool ProfileGenericListener::on_buffer_block(ReplyBlocks& blocks) {
       ++processed_;  // the row is completed by the next call
       return false;
     }
-    rows_.push_back(read_row_texts(*parser_));
+    Row row = read_row_texts(*parser_);
+    if (rows_handed_on_.is_new()) rows_.push_back(std::move(row));
     ++processed_;
   }
   return true;
@@ -62,6 +79,7 @@ bool ProfileGenericListener::on_capture_objects_block(ReplyBlocks& blocks) {
   if (capture_objects_pending_) {
     if (blocks.empty()) return true;
     open_array(blocks);
+    capture_objects_handed_on_.begin_reply();
     capture_objects_pending_ = false;
   }
   if (parser_ == nullptr) return true;
@@ -71,7 +89,8 @@ bool ProfileGenericListener::on_capture_objects_block(ReplyBlocks& blocks) {
       ++processed_;
       return false;
     }
-    capture_objects_.push_back(read_capture_object(*parser_));
+    CaptureObject object = read_capture_object(*parser_);
+    if (capture_objects_handed_on_.is_new()) capture_objects_.push_back(std::move(object));
   }
   return true;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dlms/classes/handed_on_count.h"
 #include "dlms/client/dlms_client.h"
 #include "dlms/parser.h"
 #include "dlms/property/cosem_property.h"
@@ -41,6 +42,9 @@ class ProfileGenericListener : public virtual DlmsClientListener {
   void begin_capture_objects_read();
   // True when the last response was decoded to its end.
   bool complete();
+  // The GET of the current mode was sent again: its reply is parsed afresh
+  // and the elements already queued are not queued a second time.
+  void restart() override;
 
  protected:
   int32_t mode_ = kModeBuffer;
@@ -53,6 +57,8 @@ class ProfileGenericListener : public virtual DlmsClientListener {
   std::deque<CaptureObject> capture_objects_;
   std::deque<Row> rows_;
   std::unique_ptr<DlmsParser> parser_;
+  HandedOnCount rows_handed_on_;
+  HandedOnCount capture_objects_handed_on_;
   bool capture_objects_pending_ = true;
   bool header_read_ = false;
   uint32_t entries_ = 0;

@@ -10,8 +10,10 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "dlms/classes/handed_on_count.h"
 #include "dlms/client/dlms_client.h"
 #include "dlms/dlms_exception.h"
 #include "dlms/obis.h"
@@ -92,6 +94,19 @@ class SpecialCmdListenerCore : public virtual DlmsClientListener {
     return true;
   }
 
+  // The client sent the GET of the current mode again after a reconnect: its
+  // reply is parsed afresh, and the columns or rows already handed on are
+  // decoded again but not handed on a second time.
+  void restart() override {
+    if (mode == kModeCaptureObjects) {
+      columns_handed_on_.resume();
+      capture_objects_pending_ = true;
+      return;
+    }
+    rows_handed_on_.resume();
+    DlmsClientListener::restart();
+  }
+
   void set_buffer_descriptor(int32_t command_id) {
     buffer_descriptor_ = std::make_unique<CosemAttributeDescriptor>(
         request_descriptor(Family::descriptor_of(command_id)));
@@ -133,6 +148,7 @@ class SpecialCmdListenerCore : public virtual DlmsClientListener {
         parser_ = std::make_unique<DlmsParser>(&blocks);
         entries_ = parser_->read_array_header();
         if (entries_ == 0) throw typename Family::NoValuesInCaptureObject();
+        columns_handed_on_.begin_reply();
         capture_objects_pending_ = false;
       }
       while (true) {
@@ -141,7 +157,8 @@ class SpecialCmdListenerCore : public virtual DlmsClientListener {
           complete = false;
           break;
         }
-        columns_->push_back(read_column());
+        const CaptureObjCtx column = read_column();
+        if (columns_handed_on_.is_new()) columns_->push_back(column);
         if (parser_->remaining() < 2) break;
       }
     }
@@ -159,6 +176,7 @@ class SpecialCmdListenerCore : public virtual DlmsClientListener {
         processed_ = 0;
         last_complete_ = 0;
         if (entries_ == 0) throw typename Family::NoValuesInBuffer();
+        rows_handed_on_.begin_reply();
         started_ = false;
       }
       while (true) {
@@ -170,7 +188,8 @@ class SpecialCmdListenerCore : public virtual DlmsClientListener {
           break;
         }
         last_complete_ = processed_;
-        rows_->push_back(read_row());
+        Row row = read_row();
+        if (rows_handed_on_.is_new()) rows_->push_back(std::move(row));
         ++processed_;
         if (parser_->remaining() < 2 || parser_->position() == 0) break;
       }
@@ -220,6 +239,8 @@ class SpecialCmdListenerCore : public virtual DlmsClientListener {
   std::unique_ptr<DlmsParser> parser_;
   std::vector<CaptureObjCtx>* columns_;
   Rows* rows_;
+  classes::HandedOnCount columns_handed_on_;
+  classes::HandedOnCount rows_handed_on_;
   uint32_t entries_ = 0;
   uint32_t processed_ = 0;
   uint32_t last_complete_ = 0;
