@@ -25,6 +25,16 @@ constexpr bool is_command_name(const std::array<std::string_view, N>& list, std:
     return false;
 }
 
+// The names of list a followed by those of list b.
+template <std::size_t A, std::size_t B>
+constexpr std::array<std::string_view, A + B> concat_command_names(const std::array<std::string_view, A>& a,
+                                                                   const std::array<std::string_view, B>& b) {
+    std::array<std::string_view, A + B> out{};
+    for (std::size_t i = 0; i < A; ++i) out[i] = a[i];
+    for (std::size_t i = 0; i < B; ++i) out[A + i] = b[i];
+    return out;
+}
+
 // Tolm NG parameter-file command names.
 namespace tolm_ng {
 inline constexpr std::string_view kSetBillingParameters = "SetBillingParameters";
@@ -272,35 +282,8 @@ inline constexpr std::array<std::string_view, 16> kCommandNames = {
 
 namespace tolm_ths {
 // Every name the Tolm THS parameter file carries: both groups.
-inline constexpr std::array<std::string_view, 27> kParameterFileCommandNames = {
-    kSetAutomaticReplacementDemand,
-    kSetDate,
-    kSetDemandInterval,
-    kSetDisplayCodes,
-    kSetDisplayGreatnessPresentationTime,
-    kSetDisplayMagnitudes,
-    kSetDivisionBy100Condition,
-    kSetHourlySegments,
-    kSetInstallationCode,
-    kSetMagnitudesOfChannels,
-    kSetMeterInitialization,
-    kSetMultiplicationConstants,
-    kSetMultiplicationConstantsTc,
-    kSetMultiplicationConstantsTp,
-    kSetNationalHolidays,
-    kSet2SegmentsSchedules,
-    kSetOperationModeEnergy,
-    kSetProgrammingPassword,
-    kSetReactiveTaxes,
-    kSetReservedHours,
-    kSetSegmentsSchedulesSatSunHolidays,
-    kSetSummerTime,
-    kSetTaxType,
-    kSetTime,
-    kSetUserOutputType,
-    tolm_ths_ext::kSetExtendedHolidays,
-    tolm_ths_ext::kSetTimeWithoutReplacementDemand,
-};
+inline constexpr std::array<std::string_view, 27> kParameterFileCommandNames =
+    concat_command_names(kCommandNames, tolm_ths_ext::kCommandNames);
 }  // namespace tolm_ths
 
 }  // namespace sdk::common

@@ -73,9 +73,6 @@ const std::map<SimpleCmdID, DlmsPropertyCtx>& rows() {
 
 }  // namespace
 
-JvxDlmsProperties::JvxDlmsProperties(const DlmsPropertyCtx* row)
-    : DlmsBasicProperty(row->type, row->format, row->reader, row->writer), row_(row) {}
-
 const DlmsPropertyCtx& JvxDlmsProperties::find_property(SimpleCmdID id) {
   const auto found = rows().find(id);
   if (found == rows().end()) throw Jvx330ErrorCommandNotFound();
@@ -177,9 +174,6 @@ const Rows& rows() {
 }
 
 }  // namespace
-
-SelvantoNgDlmsProperties::SelvantoNgDlmsProperties(const DlmsPropertyCtx* row)
-    : DlmsBasicProperty(row->type, row->format, row->reader, row->writer), row_(row) {}
 
 const DlmsPropertyCtx& SelvantoNgDlmsProperties::find_property(SimpleCmdId id) {
   const auto found = rows().by_id.find(id);

@@ -5,20 +5,35 @@
 #include "dlms/property/cosem_property.h"
 #include "dlms/tables/property_rows.h"
 
-namespace sdk::jvx {
+namespace sdk::dlms::tables {
 
-class JvxDlmsProperties : public dlms::DlmsBasicProperty {
+// A property bound to one row of a family's table: reads, writes and
+// executes at the row's address with the row's reader and writer.
+class RowBoundProperty : public DlmsBasicProperty {
  public:
-  // The row must outlive the property (rows of the static table do).
-  explicit JvxDlmsProperties(const dlms::DlmsPropertyCtx* row);
+  // The row must outlive the property (rows of the static tables do).
+  explicit RowBoundProperty(const DlmsPropertyCtx* row)
+      : DlmsBasicProperty(row->type, row->format, row->reader, row->writer), row_(row) {}
 
-  void read(dlms::DlmsClient& client, void* out) { DlmsBasicProperty::read(client, row_->ln, out); }
-  void write(dlms::DlmsClient& client, const void* value) { DlmsBasicProperty::write(client, row_->ln, value); }
-  void exec(dlms::DlmsClient& client, const void* value) { DlmsBasicProperty::exec(client, row_->ln, value); }
+  void read(DlmsClient& client, void* out) { DlmsBasicProperty::read(client, row_->ln, out); }
+  void write(DlmsClient& client, const void* value) { DlmsBasicProperty::write(client, row_->ln, value); }
+  void exec(DlmsClient& client, const void* value) { DlmsBasicProperty::exec(client, row_->ln, value); }
   using DlmsBasicProperty::exec;
   using DlmsBasicProperty::read;
   using DlmsBasicProperty::write;
-  const dlms::DlmsPropertyCtx* row() const { return row_; }
+  const DlmsPropertyCtx* row() const { return row_; }
+
+ private:
+  const DlmsPropertyCtx* row_;
+};
+
+}  // namespace sdk::dlms::tables
+
+namespace sdk::jvx {
+
+class JvxDlmsProperties : public dlms::tables::RowBoundProperty {
+ public:
+  using RowBoundProperty::RowBoundProperty;
 
   // Jvx330ErrorCommandNotFound for an id outside the table.
   static const dlms::DlmsPropertyCtx& find_property(SimpleCmdID id);
@@ -27,26 +42,15 @@ class JvxDlmsProperties : public dlms::DlmsBasicProperty {
   // The empty address for an id outside the table.
   static dlms::cosem::LnDescriptorCtx descriptor_of(SimpleCmdID id);
   static void build_lookup_tables();
-
- private:
-  const dlms::DlmsPropertyCtx* row_;
 };
 
 }  // namespace sdk::jvx
 
 namespace sdk::selvanto_ng {
 
-class SelvantoNgDlmsProperties : public dlms::DlmsBasicProperty {
+class SelvantoNgDlmsProperties : public dlms::tables::RowBoundProperty {
  public:
-  explicit SelvantoNgDlmsProperties(const dlms::DlmsPropertyCtx* row);
-
-  void read(dlms::DlmsClient& client, void* out) { DlmsBasicProperty::read(client, row_->ln, out); }
-  void write(dlms::DlmsClient& client, const void* value) { DlmsBasicProperty::write(client, row_->ln, value); }
-  void exec(dlms::DlmsClient& client, const void* value) { DlmsBasicProperty::exec(client, row_->ln, value); }
-  using DlmsBasicProperty::exec;
-  using DlmsBasicProperty::read;
-  using DlmsBasicProperty::write;
-  const dlms::DlmsPropertyCtx* row() const { return row_; }
+  using RowBoundProperty::RowBoundProperty;
 
   // SelvantoNgErrorCommandNotFound for an id outside the table.
   static const dlms::DlmsPropertyCtx& find_property(SimpleCmdId id);
@@ -54,9 +58,6 @@ class SelvantoNgDlmsProperties : public dlms::DlmsBasicProperty {
   static SimpleCmdId command_id_of(const dlms::cosem::LnDescriptorCtx& address);
   static dlms::cosem::LnDescriptorCtx descriptor_of(SimpleCmdId id);
   static void build_lookup_tables();
-
- private:
-  const dlms::DlmsPropertyCtx* row_;
 };
 
 }  // namespace sdk::selvanto_ng
