@@ -25,8 +25,7 @@ bool abnt_reply_has_marker(const std::vector<uint8_t>& reply) {
   return reply.size() > 5 && reply[0] == 0x40 && reply[5] == 0x36;
 }
 
-Block32 abnt_hmac_sha256(const KeyHalf& first_half, const KeyHalf& second_half,
-                         const Block32& message) {
+Block32 abnt_hmac_sha256(const KeyHalf& first_half, const KeyHalf& second_half, const Block32& message) {
   // Key form of the HMAC: one length byte, then the 32 key bytes.
   std::array<uint8_t, 33> key{};
   key[0] = 32;

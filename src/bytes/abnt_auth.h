@@ -19,7 +19,6 @@ bool read_abnt_auth_result(ByteBuffer& reply);
 // A reply shorter than 6 bytes carries no marker.
 bool abnt_reply_has_marker(const std::vector<uint8_t>& reply);
 // HMAC-SHA-256 of the message under the 32-byte key first_half || second_half.
-Block32 abnt_hmac_sha256(const KeyHalf& first_half, const KeyHalf& second_half,
-                         const Block32& message);
+Block32 abnt_hmac_sha256(const KeyHalf& first_half, const KeyHalf& second_half, const Block32& message);
 
 }  // namespace sdk::abnt

@@ -25,9 +25,7 @@ uint32_t ByteBuffer::assign(const uint8_t* data, std::size_t capacity) {
   return this->capacity();
 }
 
-void ByteBuffer::skip(std::size_t n) {
-  core_.position += n >= remaining() ? remaining() : n;
-}
+void ByteBuffer::skip(std::size_t n) { core_.position += n >= remaining() ? remaining() : n; }
 
 void ByteBuffer::need(std::size_t n) const {
   if (n > remaining()) throw ByteBufferUnderflow();
@@ -89,9 +87,7 @@ ByteBuffer& ByteBuffer::put_bytes(const uint8_t* bytes, std::size_t n) {
   return *this;
 }
 
-ByteBuffer& ByteBuffer::put_vector(const std::vector<uint8_t>& bytes) {
-  return put_bytes(bytes.data(), bytes.size());
-}
+ByteBuffer& ByteBuffer::put_vector(const std::vector<uint8_t>& bytes) { return put_bytes(bytes.data(), bytes.size()); }
 
 ByteBuffer& ByteBuffer::put_block32(const std::array<uint32_t, 8>& words) {
   return put_bytes(reinterpret_cast<const uint8_t*>(words.data()), 32);
@@ -215,9 +211,7 @@ std::array<uint8_t, 2> ByteBuffer::get_bcd_pair_swapped() {
 // ---- BCD dates and times ----
 
 namespace {
-uint16_t century_year(uint32_t year_of_century) {
-  return static_cast<uint16_t>(2000 + year_of_century);
-}
+uint16_t century_year(uint32_t year_of_century) { return static_cast<uint16_t>(2000 + year_of_century); }
 }  // namespace
 
 ByteBuffer::SdkDate ByteBuffer::get_bcd_date() {
@@ -312,9 +306,7 @@ std::string ByteBuffer::get_bcd16_milli_text() {
   return fmt::format("{:0.3f}", value);
 }
 
-std::string ByteBuffer::get_bcd16_deci_text() {
-  return fmt::format("{:0.1f}", bcd16_to_uint(get_u16_be()) / 10.0);
-}
+std::string ByteBuffer::get_bcd16_deci_text() { return fmt::format("{:0.1f}", bcd16_to_uint(get_u16_be()) / 10.0); }
 
 std::string ByteBuffer::get_bcd24_milli_text() {
   need(3);
@@ -347,12 +339,10 @@ std::string ByteBuffer::get_bcd_time_text() {
 }
 
 namespace {
-std::string date_text(const bytes::SdkDate& d) {
-  return fmt::format("{:02d}/{:02d}/{:04d}", d.day, d.month, d.year);
-}
+std::string date_text(const bytes::SdkDate& d) { return fmt::format("{:02d}/{:02d}/{:04d}", d.day, d.month, d.year); }
 std::string date_time_text(const bytes::SdkDateTime& dt) {
-  return fmt::format("{:02d}/{:02d}/{:04d} {:02d}:{:02d}:{:02d}", dt.date.day, dt.date.month,
-                     dt.date.year, dt.time.hour, dt.time.minute, dt.time.second);
+  return fmt::format("{:02d}/{:02d}/{:04d} {:02d}:{:02d}:{:02d}", dt.date.day, dt.date.month, dt.date.year,
+                     dt.time.hour, dt.time.minute, dt.time.second);
 }
 }  // namespace
 

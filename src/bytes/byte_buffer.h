@@ -100,9 +100,9 @@ class ByteBuffer {
   std::array<uint8_t, 2> get_bcd_pair_swapped();
 
   // ---- BCD dates and times ----
-  SdkDate get_bcd_date();      // day, month, year of century
-  SdkDate get_bcd_date_ymd();  // year of century, month, day
-  SdkTime get_bcd_time();      // hour, minute, second
+  SdkDate get_bcd_date();       // day, month, year of century
+  SdkDate get_bcd_date_ymd();   // year of century, month, day
+  SdkTime get_bcd_time();       // hour, minute, second
   SdkDateTime get_date_time();  // time, then date
 
   // ---- texts ----
@@ -138,9 +138,9 @@ class ByteBuffer {
   std::string get_bcd24_milli_text();
   std::string get_day_month_text();
   std::string get_hour_minute_text();
-  std::string get_time_text();       // hour, minute, second
-  std::string get_bcd_time_text();   // second, minute, hour
-  std::string get_date_text();       // day, month, year
+  std::string get_time_text();      // hour, minute, second
+  std::string get_bcd_time_text();  // second, minute, hour
+  std::string get_date_text();      // day, month, year
   std::string get_bcd_date_text() { return get_date_text(); }
   std::string get_bcd_date_ymd_text();
   std::string get_date_time_text();

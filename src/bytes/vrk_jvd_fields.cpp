@@ -32,8 +32,7 @@ bytes::SdkDateTime VrkParser::read_bcd_date_time() {
     if (buffer_.remaining() < 6) throw ByteBufferUnderflow();
     uint8_t year = bcd(), month = bcd(), day = bcd();
     uint8_t hour = bcd(), minute = bcd(), second = bcd();
-    return bytes::make_date_time(static_cast<uint16_t>(2000 + year), month, day, hour, minute,
-                                 second, 255);
+    return bytes::make_date_time(static_cast<uint16_t>(2000 + year), month, day, hour, minute, second, 255);
   });
 }
 
@@ -65,10 +64,14 @@ std::string VrkParser::read_hex_text(const uint16_t& n) {
 std::string VrkParser::value_text(uint32_t type_code) {
   return guarded([this, type_code]() -> std::string {
     switch (type_code) {
-      case 1: return fmt::format("{:1d}", buffer_.get_u8());
-      case 2: return fmt::format("{:1d}", buffer_.get_u16_be());
-      case 3: return fmt::format("{:1d}", buffer_.get_u32_be());
-      case 4: return fmt::format("{:1d}", buffer_.get_u64_be());
+      case 1:
+        return fmt::format("{:1d}", buffer_.get_u8());
+      case 2:
+        return fmt::format("{:1d}", buffer_.get_u16_be());
+      case 3:
+        return fmt::format("{:1d}", buffer_.get_u32_be());
+      case 4:
+        return fmt::format("{:1d}", buffer_.get_u64_be());
       case 5:
       case 7: {
         uint16_t n = buffer_.get_u16_be();
@@ -76,9 +79,8 @@ std::string VrkParser::value_text(uint32_t type_code) {
       }
       case 11: {
         auto dt = read_bcd_date_time();
-        return fmt::format("{:02d}/{:02d}/{:04d} {:02d}:{:02d}:{:02d}", dt.date.day,
-                           dt.date.month, dt.date.year, dt.time.hour, dt.time.minute,
-                           dt.time.second);
+        return fmt::format("{:02d}/{:02d}/{:04d} {:02d}:{:02d}:{:02d}", dt.date.day, dt.date.month, dt.date.year,
+                           dt.time.hour, dt.time.minute, dt.time.second);
       }
       case 14: {
         if (buffer_.remaining() < 8) throw ByteBufferUnderflow();
@@ -92,7 +94,13 @@ std::string VrkParser::value_text(uint32_t type_code) {
         double b = buffer_.get_u32_be();
         return fmt::format("{:1.5f}", a + b / 100000.0);
       }
-      case 0: case 6: case 8: case 9: case 10: case 12: case 13:
+      case 0:
+      case 6:
+      case 8:
+      case 9:
+      case 10:
+      case 12:
+      case 13:
         return std::string();
       default:
         throw VrkClientParserError();

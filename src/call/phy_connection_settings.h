@@ -39,8 +39,7 @@ struct PhyConnectionSettings {
 
 // Raises PhyExceptionUnknownPhy when the parameters name no transport (a
 // request without PHY parameters passes the empty default instance).
-PhyConnectionSettings to_phy_connection_settings(const tvx::PhyLayerParams& params,
-                                                 const PhySerialConfig& defaults);
+PhyConnectionSettings to_phy_connection_settings(const tvx::PhyLayerParams& params, const PhySerialConfig& defaults);
 
 // Opens the transport of the record's kind, owned by the caller; raises
 // PhyExceptionUnknownPhy for a kind outside 0 to 3 and passes the

@@ -52,8 +52,8 @@ class PhyListenerGrpc : public sdk::phy::PhyListener {
 // The listener a handler hands its transport: frames streamed back when the
 // request asked for them, nothing otherwise.
 template <typename Reply>
-std::shared_ptr<sdk::phy::PhyListener> make_phy_listener(
-    grpc::ServerWriterInterface<Reply>& writer, bool send_callbacks, const std::string& protocol) {
+std::shared_ptr<sdk::phy::PhyListener> make_phy_listener(grpc::ServerWriterInterface<Reply>& writer,
+                                                         bool send_callbacks, const std::string& protocol) {
   if (send_callbacks) return std::make_shared<PhyListenerGrpc<Reply>>(writer, protocol);
   return std::make_shared<sdk::phy::PhyListenerEmpty>();
 }
@@ -64,8 +64,8 @@ std::shared_ptr<sdk::phy::PhyListener> make_phy_listener(
 template <typename Reply>
 class PhyListenerLogGrpc : public PhyListenerGrpc<Reply> {
  public:
-  PhyListenerLogGrpc(grpc::ServerWriterInterface<Reply>& writer, std::string protocol,
-                     std::string connection_key, tvx::Logger& logger = tvx::Logger::instance())
+  PhyListenerLogGrpc(grpc::ServerWriterInterface<Reply>& writer, std::string protocol, std::string connection_key,
+                     tvx::Logger& logger = tvx::Logger::instance())
       : PhyListenerGrpc<Reply>(writer, std::move(protocol)),
         connection_key_(std::move(connection_key)),
         logger_(logger) {}
@@ -73,15 +73,13 @@ class PhyListenerLogGrpc : public PhyListenerGrpc<Reply> {
   void on_rx(const std::uint8_t* bytes, std::uint32_t count) override {
     PhyListenerGrpc<Reply>::on_rx(bytes, count);
     if (count == 0) return;
-    logger_.log(tvx::LogLevel::Info, "RX: [{}] {:s}", connection_key_,
-                frame_hex_text_for_log(bytes, count));
+    logger_.log(tvx::LogLevel::Info, "RX: [{}] {:s}", connection_key_, frame_hex_text_for_log(bytes, count));
   }
 
   void on_tx(const std::uint8_t* bytes, std::uint32_t count) override {
     PhyListenerGrpc<Reply>::on_tx(bytes, count);
     if (count == 0) return;
-    logger_.log(tvx::LogLevel::Info, "TX: [{}] {:s}", connection_key_,
-                frame_hex_text_for_log(bytes, count));
+    logger_.log(tvx::LogLevel::Info, "TX: [{}] {:s}", connection_key_, frame_hex_text_for_log(bytes, count));
   }
 
  private:
@@ -97,18 +95,15 @@ namespace sdk::phy {
 // key, with the password of an AARQ hidden (frame_hex_text_for_log).
 class PhyListenerLogEmpty : public PhyListener {
  public:
-  explicit PhyListenerLogEmpty(std::string connection_key,
-                               tvx::Logger& logger = tvx::Logger::instance())
+  explicit PhyListenerLogEmpty(std::string connection_key, tvx::Logger& logger = tvx::Logger::instance())
       : connection_key_(std::move(connection_key)), logger_(logger) {}
 
   void on_rx(const std::uint8_t* bytes, std::uint32_t count) override {
-    logger_.log(tvx::LogLevel::Info, "RX: [{}] {:s}", connection_key_,
-                tvx::phy::frame_hex_text_for_log(bytes, count));
+    logger_.log(tvx::LogLevel::Info, "RX: [{}] {:s}", connection_key_, tvx::phy::frame_hex_text_for_log(bytes, count));
   }
 
   void on_tx(const std::uint8_t* bytes, std::uint32_t count) override {
-    logger_.log(tvx::LogLevel::Info, "TX: [{}] {:s}", connection_key_,
-                tvx::phy::frame_hex_text_for_log(bytes, count));
+    logger_.log(tvx::LogLevel::Info, "TX: [{}] {:s}", connection_key_, tvx::phy::frame_hex_text_for_log(bytes, count));
   }
 
  private:

@@ -32,9 +32,8 @@ class SpecialCmdListenerGrpcT : public Base {
   using HeaderFiller = std::function<void(Reply&)>;
 
   SpecialCmdListenerGrpcT(grpc::ServerWriterInterface<Reply>& writer, Columns* columns, Rows* rows,
-                          const HeaderFiller& header, std::uint32_t page_size,
-                          MagnitudeSource magnitudes, DataCoP default_magnitude, RowFiller row_filler,
-                          bool send_header)
+                          const HeaderFiller& header, std::uint32_t page_size, MagnitudeSource magnitudes,
+                          DataCoP default_magnitude, RowFiller row_filler, bool send_header)
       : Base(columns, rows),
         writer_(writer),
         magnitudes_(std::move(magnitudes)),
@@ -135,6 +134,5 @@ using SpecialCmdListenerGrpc = call::SpecialCmdListenerGrpcT<sdk::jvx::SpecialCm
 namespace tvx::selvanto_ng {
 // Selvanto NG billing, load-profile, event and voltage-interruption registers.
 template <typename Reply, typename Co, typename DataCoP>
-using SpecialCmdListenerGrpc =
-    call::SpecialCmdListenerGrpcT<sdk::selvanto_ng::SpecialCmdListener, Reply, Co, DataCoP>;
+using SpecialCmdListenerGrpc = call::SpecialCmdListenerGrpcT<sdk::selvanto_ng::SpecialCmdListener, Reply, Co, DataCoP>;
 }  // namespace tvx::selvanto_ng

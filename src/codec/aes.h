@@ -28,20 +28,18 @@ void aes128_ecb_decrypt(const std::uint8_t input[16], const std::uint8_t key[16]
 // RFC 3394 wrap with the default IV A6A6A6A6A6A6A6A6. output holds length + 8
 // bytes. Returns length + 8, or -1 when length is 0 or not a multiple of 8
 // (nothing is written then). Any number of blocks is wrapped (t as 64 bits).
-long aes_key_wrap(std::uint8_t* output, const std::uint8_t* key_data, std::size_t length,
-                  const std::uint8_t kek[16]);
+long aes_key_wrap(std::uint8_t* output, const std::uint8_t* key_data, std::size_t length, const std::uint8_t kek[16]);
 
 // RFC 3394 unwrap. output holds length - 8 bytes. Returns length - 8, or -1
 // when length is below 16 or not a multiple of 8, or when the integrity check
 // fails; on failure the output is all zeros.
-long aes_key_unwrap(std::uint8_t* output, const std::uint8_t* wrapped, std::size_t length,
-                    const std::uint8_t kek[16]);
+long aes_key_unwrap(std::uint8_t* output, const std::uint8_t* wrapped, std::size_t length, const std::uint8_t kek[16]);
 
 // Writes length bytes of ciphertext and the full 16-byte tag. Returns false,
 // writing nothing, when length or aad_length exceed the GCM limits above.
 bool gcm_encrypt(const std::uint8_t key[16], const std::uint8_t iv[12], const std::uint8_t* plaintext,
-                 std::size_t length, const std::uint8_t* aad, std::size_t aad_length,
-                 std::uint8_t* ciphertext, std::uint8_t tag[16]);
+                 std::size_t length, const std::uint8_t* aad, std::size_t aad_length, std::uint8_t* ciphertext,
+                 std::uint8_t tag[16]);
 
 // Returns 0 when the first tag_length bytes of the computed tag equal the
 // expected tag; the plaintext is then written. Returns non-zero, with the
@@ -49,8 +47,8 @@ bool gcm_encrypt(const std::uint8_t key[16], const std::uint8_t iv[12], const st
 // lengths beyond the GCM limits. The tag is checked before anything is
 // decrypted, so ciphertext and plaintext may be the same area.
 int gcm_decrypt(const std::uint8_t key[16], const std::uint8_t iv[12], const std::uint8_t* ciphertext,
-                std::size_t length, const std::uint8_t* aad, std::size_t aad_length,
-                const std::uint8_t* expected_tag, std::uint8_t* plaintext, std::size_t tag_length);
+                std::size_t length, const std::uint8_t* aad, std::size_t aad_length, const std::uint8_t* expected_tag,
+                std::uint8_t* plaintext, std::size_t tag_length);
 
 // Building blocks, exposed for the callers that need one AES round key set
 // for many blocks (and for tests).

@@ -15,19 +15,19 @@ inline constexpr std::size_t kSha256BlockBytes = 64;
 inline constexpr std::size_t kHmacMaxKeyBytes = 255;  // one length byte
 
 struct Sha256Context {
-    std::uint32_t bit_count_low = 0;   // message length so far, in bits
-    std::uint32_t bit_count_high = 0;
-    std::uint32_t h[8] = {};           // chaining value H0..H7
-    std::uint32_t w[64] = {};          // schedule; W0..W15 collect the open block
+  std::uint32_t bit_count_low = 0;  // message length so far, in bits
+  std::uint32_t bit_count_high = 0;
+  std::uint32_t h[8] = {};   // chaining value H0..H7
+  std::uint32_t w[64] = {};  // schedule; W0..W15 collect the open block
 };
 
 // HMAC working storage of one computation.
 struct HmacSha256State {
-    std::uint8_t key_block[kSha256BlockBytes];
-    std::uint8_t outer_block[kSha256BlockBytes];  // key block XOR 0x5C
-    std::uint8_t inner_block[kSha256BlockBytes];  // key block XOR 0x36
-    std::uint8_t inner_digest[kSha256DigestBytes];
-    Sha256Context context;
+  std::uint8_t key_block[kSha256BlockBytes];
+  std::uint8_t outer_block[kSha256BlockBytes];  // key block XOR 0x5C
+  std::uint8_t inner_block[kSha256BlockBytes];  // key block XOR 0x36
+  std::uint8_t inner_digest[kSha256DigestBytes];
+  Sha256Context context;
 };
 
 int sha256_init(Sha256Context& context);

@@ -17,22 +17,22 @@ namespace sdk::common {
 // True when name is one of the names in list, compared exactly.
 template <std::size_t N>
 constexpr bool is_command_name(const std::array<std::string_view, N>& list, std::string_view name) {
-    for (std::string_view each : list) {
-        if (each == name) {
-            return true;
-        }
+  for (std::string_view each : list) {
+    if (each == name) {
+      return true;
     }
-    return false;
+  }
+  return false;
 }
 
 // The names of list a followed by those of list b.
 template <std::size_t A, std::size_t B>
 constexpr std::array<std::string_view, A + B> concat_command_names(const std::array<std::string_view, A>& a,
                                                                    const std::array<std::string_view, B>& b) {
-    std::array<std::string_view, A + B> out{};
-    for (std::size_t i = 0; i < A; ++i) out[i] = a[i];
-    for (std::size_t i = 0; i < B; ++i) out[A + i] = b[i];
-    return out;
+  std::array<std::string_view, A + B> out{};
+  for (std::size_t i = 0; i < A; ++i) out[i] = a[i];
+  for (std::size_t i = 0; i < B; ++i) out[A + i] = b[i];
+  return out;
 }
 
 // Tolm NG parameter-file command names.
@@ -46,7 +46,8 @@ inline constexpr std::string_view kSetDisplayCodes = "SetDisplayCodes";
 inline constexpr std::string_view kSetDisplayParameters = "SetDisplayParameters";
 inline constexpr std::string_view kSetDisplayRemoteParameters = "SetDisplayRemoteParameters";
 inline constexpr std::string_view kSetEventsAlarms = "SetEventsAlarms";
-inline constexpr std::string_view kSetLoadProfileInstantaneousValueParameters = "SetLoadProfileInstantaneousValueParameters";
+inline constexpr std::string_view kSetLoadProfileInstantaneousValueParameters =
+    "SetLoadProfileInstantaneousValueParameters";
 inline constexpr std::string_view kSetMassMemoryIntervals = "SetMassMemoryIntervals";
 inline constexpr std::string_view kSetMobileCommunicationParameters = "SetMobileCommunicationParameters";
 inline constexpr std::string_view kSetMultiplicationConstants = "SetMultiplicationConstants";
@@ -166,7 +167,8 @@ inline constexpr std::string_view kSetDateTime = "SetDateTime";
 inline constexpr std::string_view kSetDemandInterval = "SetDemandInterval";
 inline constexpr std::string_view kSetDisplayParameters = "SetDisplayParameters";
 inline constexpr std::string_view kSetAlarmsEvents = "SetAlarmsEvents";
-inline constexpr std::string_view kSetLoadProfileInstantaneousValueParameters = "SetLoadProfileInstantaneousValueParameters";
+inline constexpr std::string_view kSetLoadProfileInstantaneousValueParameters =
+    "SetLoadProfileInstantaneousValueParameters";
 inline constexpr std::string_view kSetMassMemoryIntervals = "SetMassMemoryIntervals";
 inline constexpr std::string_view kSetMobileCommunicationParameters = "SetMobileCommunicationParameters";
 inline constexpr std::string_view kSetMultiplicationConstants = "SetMultiplicationConstants";
@@ -248,8 +250,10 @@ inline constexpr std::string_view kSetAutomaticReclosing79_2 = "setAutomaticRecl
 inline constexpr std::string_view kSetControlParameters = "SetControlParameters";
 inline constexpr std::string_view kSetDCDataCalibration = "SetDCDataCalibration";
 inline constexpr std::string_view kSetDeviceTime = "SetDeviceTime";
-inline constexpr std::string_view kSetFault_AlarmAndInrushCurrentBlocking_1 = "SetFault_AlarmAndInrushCurrentBlocking_1";
-inline constexpr std::string_view kSetFault_AlarmAndInrushCurrentBlocking_2 = "SetFault_AlarmAndInrushCurrentBlocking_2";
+inline constexpr std::string_view kSetFault_AlarmAndInrushCurrentBlocking_1 =
+    "SetFault_AlarmAndInrushCurrentBlocking_1";
+inline constexpr std::string_view kSetFault_AlarmAndInrushCurrentBlocking_2 =
+    "SetFault_AlarmAndInrushCurrentBlocking_2";
 inline constexpr std::string_view kSetPhaseInstant50_1 = "SetPhaseInstant50_1";
 inline constexpr std::string_view kSetPhaseInstant50_2 = "SetPhaseInstant50_2";
 inline constexpr std::string_view kSetPhaseInstant51_1 = "SetPhaseInstant51_1";

@@ -16,18 +16,18 @@
 namespace sdk::common {
 
 struct Dlt645RequestFields {
-    std::int32_t type = 0;                // FunctionCodeProto value
-    std::optional<std::string> cmd_id;    // hex text of the data identifier
-    std::optional<std::string> payload;   // hex text of the command payload
+  std::int32_t type = 0;               // FunctionCodeProto value
+  std::optional<std::string> cmd_id;   // hex text of the data identifier
+  std::optional<std::string> payload;  // hex text of the command payload
 };
 
 struct Dlt645CommandRecord {
-    std::optional<std::vector<std::uint8_t>> data;
-    std::optional<std::vector<std::uint8_t>> data_identifier;
-    std::uint8_t function_code = 0;  // bits 0-4 of the control field
-    bool follow_up = false;          // bit 5
-    bool abnormal_response = false;  // bit 6
-    bool direction = false;          // bit 7
+  std::optional<std::vector<std::uint8_t>> data;
+  std::optional<std::vector<std::uint8_t>> data_identifier;
+  std::uint8_t function_code = 0;  // bits 0-4 of the control field
+  bool follow_up = false;          // bit 5
+  bool abnormal_response = false;  // bit 6
+  bool direction = false;          // bit 7
 };
 
 // Hex texts go through sdk::utils::hex_pairs_to_bytes: an odd last character

@@ -14,26 +14,26 @@ inline constexpr std::string_view kGatewaySshDefaultUser = "root";  // the gatew
 
 // A text that must never be printed: no operator<<, no fmt formatter.
 class SecretText {
-public:
-    SecretText() = default;
-    explicit SecretText(std::string value) : value_(std::move(value)) {}
+ public:
+  SecretText() = default;
+  explicit SecretText(std::string value) : value_(std::move(value)) {}
 
-    const std::string& reveal() const { return value_; }
-    bool empty() const { return value_.empty(); }
+  const std::string& reveal() const { return value_; }
+  bool empty() const { return value_.empty(); }
 
-    friend bool operator==(const SecretText& a, const SecretText& b) { return a.value_ == b.value_; }
-    friend bool operator!=(const SecretText& a, const SecretText& b) { return !(a == b); }
+  friend bool operator==(const SecretText& a, const SecretText& b) { return a.value_ == b.value_; }
+  friend bool operator!=(const SecretText& a, const SecretText& b) { return !(a == b); }
 
-private:
-    std::string value_;
+ private:
+  std::string value_;
 };
 
 // The built-in password; only its holder, default_gateway_ssh_password(), uses it.
 SecretText default_gateway_ssh_password();
 
 struct GatewaySshSettings {
-    std::string user{kGatewaySshDefaultUser};
-    SecretText password = default_gateway_ssh_password();
+  std::string user{kGatewaySshDefaultUser};
+  SecretText password = default_gateway_ssh_password();
 };
 
 }  // namespace sdk::common

@@ -12,20 +12,20 @@ namespace {
 constexpr float kTwoTo64 = 18446744073709551616.0f;
 
 std::optional<float> rounded_through_u64(float value) {
-    const float integral = std::round(value);  // halves away from zero
-    if (!(integral >= 0.0f) || !(integral < kTwoTo64)) {
-        return std::nullopt;
-    }
-    return static_cast<float>(static_cast<double>(static_cast<std::uint64_t>(integral)));
+  const float integral = std::round(value);  // halves away from zero
+  if (!(integral >= 0.0f) || !(integral < kTwoTo64)) {
+    return std::nullopt;
+  }
+  return static_cast<float>(static_cast<double>(static_cast<std::uint64_t>(integral)));
 }
 
 std::optional<float> scaled_limit(float value, float numerator, float denominator) {
-    const float scaled = value * numerator / denominator * 100.0f;
-    const auto integral = rounded_through_u64(scaled);
-    if (!integral) {
-        return std::nullopt;
-    }
-    return *integral / 100.0f;
+  const float scaled = value * numerator / denominator * 100.0f;
+  const auto integral = rounded_through_u64(scaled);
+  if (!integral) {
+    return std::nullopt;
+  }
+  return *integral / 100.0f;
 }
 
 constexpr LimitEntry W(float factor) { return {factor, &round_to_whole}; }
@@ -74,10 +74,10 @@ constexpr std::int32_t kFirmwareUpdateStages[4] = {1, 2, 3, 4};
 
 template <typename Value, std::size_t N>
 Value lookup(const Value (&table)[N], std::int32_t key, Value fallback) {
-    if (key < 0 || static_cast<std::size_t>(key) >= N) {
-        return fallback;
-    }
-    return table[key];
+  if (key < 0 || static_cast<std::size_t>(key) >= N) {
+    return fallback;
+  }
+  return table[key];
 }
 
 }  // namespace
@@ -95,75 +95,74 @@ const std::array<VoltageLimitEntries, kVoltageClassCount> voltage_limit_factors 
 }};
 
 int voltage_class(float reference_voltage) {
-    if (reference_voltage <= 1000.0f) {
-        return 0;
-    }
-    if (reference_voltage < 69000.0f) {
-        return 1;
-    }
-    if (reference_voltage < 230000.0f) {
-        return 2;
-    }
-    return 3;
+  if (reference_voltage <= 1000.0f) {
+    return 0;
+  }
+  if (reference_voltage < 69000.0f) {
+    return 1;
+  }
+  if (reference_voltage < 230000.0f) {
+    return 2;
+  }
+  return 3;
 }
 
-std::optional<VoltageLimits> voltage_limits(float reference_voltage, std::int32_t numerator,
-                                            std::int32_t denominator) {
-    if (!std::isfinite(reference_voltage) || reference_voltage < 0.0f || numerator < 0 || denominator <= 0) {
-        return std::nullopt;
-    }
-    const float v = reference_voltage + 0.0f;  // -0 becomes +0
-    const float n = static_cast<float>(numerator);
-    const float d = static_cast<float>(denominator);
-    const auto& entries = voltage_limit_factors[static_cast<std::size_t>(voltage_class(v))];
+std::optional<VoltageLimits> voltage_limits(float reference_voltage, std::int32_t numerator, std::int32_t denominator) {
+  if (!std::isfinite(reference_voltage) || reference_voltage < 0.0f || numerator < 0 || denominator <= 0) {
+    return std::nullopt;
+  }
+  const float v = reference_voltage + 0.0f;  // -0 becomes +0
+  const float n = static_cast<float>(numerator);
+  const float d = static_cast<float>(denominator);
+  const auto& entries = voltage_limit_factors[static_cast<std::size_t>(voltage_class(v))];
 
-    std::array<float, kVoltageLimitCount + 1> values{};
-    const auto reference = scaled_limit(v, n, d);  // N x V / D: same float result as V x N / D
-    if (!reference) {
-        return std::nullopt;
+  std::array<float, kVoltageLimitCount + 1> values{};
+  const auto reference = scaled_limit(v, n, d);  // N x V / D: same float result as V x N / D
+  if (!reference) {
+    return std::nullopt;
+  }
+  values[0] = *reference;
+  for (std::size_t i = 0; i < kVoltageLimitCount; ++i) {
+    const float rounded = entries[i].rounding(v * entries[i].factor);
+    const auto limit = scaled_limit(rounded, n, d);
+    if (!limit) {
+      return std::nullopt;
     }
-    values[0] = *reference;
-    for (std::size_t i = 0; i < kVoltageLimitCount; ++i) {
-        const float rounded = entries[i].rounding(v * entries[i].factor);
-        const auto limit = scaled_limit(rounded, n, d);
-        if (!limit) {
-            return std::nullopt;
-        }
-        values[i + 1] = *limit;
-    }
-    return VoltageLimits{values[0], values[1], values[2], values[3], values[4],
-                         values[5], values[6], values[7], values[8]};
+    values[i + 1] = *limit;
+  }
+  return VoltageLimits{values[0], values[1], values[2], values[3], values[4],
+                       values[5], values[6], values[7], values[8]};
 }
 
 std::int32_t dlms_exception_result(std::int32_t reason_code) {
-    return lookup(kDlmsExceptionResults, reason_code, kDlmsExceptionNotMapped);
+  return lookup(kDlmsExceptionResults, reason_code, kDlmsExceptionNotMapped);
 }
 
 std::int32_t dlt645_exception_result(std::int32_t exception_code) {
-    return lookup(kDlt645ExceptionResults, exception_code, kDlt645UnknownError);
+  return lookup(kDlt645ExceptionResults, exception_code, kDlt645UnknownError);
 }
 
 std::uint8_t dlt645_control_code(std::int32_t function_code) {
-    return lookup(kDlt645ControlCodes, function_code, kDlt645UnknownControlCode);
+  return lookup(kDlt645ControlCodes, function_code, kDlt645UnknownControlCode);
 }
 
 std::uint16_t gateway_yx_src_index(std::int32_t command_index) {
-    return lookup(kGatewayYx, command_index, kNoSourcePoint);
+  return lookup(kGatewayYx, command_index, kNoSourcePoint);
 }
 std::uint16_t recloser_yx_src_index(std::int32_t command_index) {
-    return lookup(kRecloserYx, command_index, kNoSourcePoint);
+  return lookup(kRecloserYx, command_index, kNoSourcePoint);
 }
 std::uint16_t gateway_yc_src_index(std::int32_t command_index) {
-    return lookup(kGatewayYc, command_index, kNoSourcePoint);
+  return lookup(kGatewayYc, command_index, kNoSourcePoint);
 }
 std::uint16_t recloser_yc_src_index(std::int32_t command_index) {
-    return lookup(kRecloserYc, command_index, kNoSourcePoint);
+  return lookup(kRecloserYc, command_index, kNoSourcePoint);
 }
 std::uint16_t gateway_yk_src_index(std::int32_t command_index) {
-    return lookup(kGatewayYk, command_index, kNoSourcePoint);
+  return lookup(kGatewayYk, command_index, kNoSourcePoint);
 }
 std::uint16_t recloser_yk_src_index(std::int32_t command_index) {
-    return lookup(kRecloserYk, command_index, kNoSourcePoint);
+  return lookup(kRecloserYk, command_index, kNoSourcePoint);
 }
 
 std::int32_t firmware_update_stage(std::int32_t stage) { return lookup(kFirmwareUpdateStages, stage, 0); }

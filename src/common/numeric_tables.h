@@ -25,8 +25,8 @@ float round_to_hundredths(float value);
 float round_to_whole(float value);
 
 struct LimitEntry {
-    float factor;          // fraction of the reference voltage
-    RoundingRule rounding;
+  float factor;  // fraction of the reference voltage
+  RoundingRule rounding;
 };
 
 inline constexpr std::size_t kVoltageLimitCount = 8;
@@ -42,23 +42,22 @@ extern const std::array<VoltageLimitEntries, kVoltageClassCount> voltage_limit_f
 int voltage_class(float reference_voltage);
 
 struct VoltageLimits {
-    float reference;
-    float pr_sup;
-    float ad_sup;
-    float ad_inf;
-    float pr_inf;
-    float upper_purge_threshold;
-    float lower_purge_threshold;
-    float interruption_threshold;
-    float hysteresis;
+  float reference;
+  float pr_sup;
+  float ad_sup;
+  float ad_inf;
+  float pr_inf;
+  float upper_purge_threshold;
+  float lower_purge_threshold;
+  float interruption_threshold;
+  float hysteresis;
 };
 
 // Limits of reference voltage V (volts) with transformer ratio N:D, in the
 // single-precision order of operations the power-quality replies are built
 // with. Empty for a non-finite or negative V, a negative N, a D that is not
 // positive, or a value too large to round to an integer.
-std::optional<VoltageLimits> voltage_limits(float reference_voltage, std::int32_t numerator,
-                                            std::int32_t denominator);
+std::optional<VoltageLimits> voltage_limits(float reference_voltage, std::int32_t numerator, std::int32_t denominator);
 
 // --- 2. DLMS exception reasons ------------------------------------------------
 
@@ -71,7 +70,7 @@ std::int32_t dlms_exception_result(std::int32_t reason_code);
 
 // --- 3. DL/T 645 ---------------------------------------------------------------
 
-inline constexpr std::int32_t kDlt645UnknownError = 0;       // DLT645_UNKNOWN_ERROR
+inline constexpr std::int32_t kDlt645UnknownError = 0;  // DLT645_UNKNOWN_ERROR
 inline constexpr std::uint8_t kDlt645UnknownControlCode = 0x1C;
 
 // Code of the DL/T 645 layer's exception (0..10) to Dlt645ExceptionResult; 0 otherwise.
@@ -86,30 +85,30 @@ std::uint8_t dlt645_control_code(std::int32_t function_code);
 inline constexpr std::uint16_t kNoSourcePoint = 255;
 
 struct FibYxRow {  // input status
-    std::int32_t name;
-    std::uint16_t src_index;
-    std::uint16_t dst_index;
-    std::int32_t yx_class;
-    bool yx_polar;
-    float yx_filtertime;
-    bool IsUsed;
+  std::int32_t name;
+  std::uint16_t src_index;
+  std::uint16_t dst_index;
+  std::int32_t yx_class;
+  bool yx_polar;
+  float yx_filtertime;
+  bool IsUsed;
 };
 
 struct FibYcRow {  // metering status; destination before source, as in the files
-    std::int32_t name;
-    std::uint16_t dst_index;
-    std::uint16_t src_index;
-    std::int32_t yc_class;
-    float coefYC;
-    float deadband;
-    bool IsUsed;
+  std::int32_t name;
+  std::uint16_t dst_index;
+  std::uint16_t src_index;
+  std::int32_t yc_class;
+  float coefYC;
+  float deadband;
+  bool IsUsed;
 };
 
 struct FibYkRow {  // remote control
-    std::int32_t name;
-    std::uint16_t src_index;
-    std::uint16_t dst_index;
-    bool IsUsed;
+  std::int32_t name;
+  std::uint16_t src_index;
+  std::uint16_t dst_index;
+  bool IsUsed;
 };
 
 // Command index (the command-name enum value minus one) to the device's
@@ -125,29 +124,29 @@ namespace detail {
 
 template <std::size_t N>
 constexpr std::array<FibYxRow, N> yx_model() {
-    std::array<FibYxRow, N> rows{};
-    for (std::size_t k = 0; k < N; ++k) {
-        rows[k] = {static_cast<std::int32_t>(k), static_cast<std::uint16_t>(k), 0, 0, false, 0.001f, false};
-    }
-    return rows;
+  std::array<FibYxRow, N> rows{};
+  for (std::size_t k = 0; k < N; ++k) {
+    rows[k] = {static_cast<std::int32_t>(k), static_cast<std::uint16_t>(k), 0, 0, false, 0.001f, false};
+  }
+  return rows;
 }
 
 template <std::size_t N>
 constexpr std::array<FibYcRow, N> yc_model() {
-    std::array<FibYcRow, N> rows{};
-    for (std::size_t k = 0; k < N; ++k) {
-        rows[k] = {static_cast<std::int32_t>(k), static_cast<std::uint16_t>(k), 0, 0, 1.0f, 0.001f, false};
-    }
-    return rows;
+  std::array<FibYcRow, N> rows{};
+  for (std::size_t k = 0; k < N; ++k) {
+    rows[k] = {static_cast<std::int32_t>(k), static_cast<std::uint16_t>(k), 0, 0, 1.0f, 0.001f, false};
+  }
+  return rows;
 }
 
 template <std::size_t N>
 constexpr std::array<FibYkRow, N> yk_model() {
-    std::array<FibYkRow, N> rows{};
-    for (std::size_t k = 0; k < N; ++k) {
-        rows[k] = {static_cast<std::int32_t>(k), static_cast<std::uint16_t>(k), 0, false};
-    }
-    return rows;
+  std::array<FibYkRow, N> rows{};
+  for (std::size_t k = 0; k < N; ++k) {
+    rows[k] = {static_cast<std::int32_t>(k), static_cast<std::uint16_t>(k), 0, false};
+  }
+  return rows;
 }
 
 }  // namespace detail

@@ -4,8 +4,8 @@ namespace sdk::common {
 namespace {
 
 struct ChannelRow {
-    std::uint16_t code;
-    std::int32_t magnitude;
+  std::uint16_t code;
+  std::int32_t magnitude;
 };
 
 // Searched front to back; the first match wins.
@@ -26,8 +26,8 @@ constexpr ChannelRow kChannelCodes[] = {
 };
 
 struct IntervalRow {
-    std::uint8_t code;
-    std::int32_t period;
+  std::uint8_t code;
+  std::int32_t period;
 };
 
 constexpr IntervalRow kIntervalCodes[] = {
@@ -47,51 +47,51 @@ constexpr IntervalRow kIntervalCodes[] = {
 }  // namespace
 
 std::int32_t water_channel_code_to_magnitude(std::uint16_t channel_code) {
-    for (const auto& row : kChannelCodes) {
-        if (row.code == channel_code) {
-            return row.magnitude;
-        }
+  for (const auto& row : kChannelCodes) {
+    if (row.code == channel_code) {
+      return row.magnitude;
     }
-    return 0;
+  }
+  return 0;
 }
 
 std::uint16_t water_magnitude_to_channel_code(std::int32_t magnitude) {
-    for (const auto& row : kChannelCodes) {
-        if (row.magnitude == magnitude) {
-            return row.code;
-        }
+  for (const auto& row : kChannelCodes) {
+    if (row.magnitude == magnitude) {
+      return row.code;
     }
-    return kWaterUnknownChannelCode;
+  }
+  return kWaterUnknownChannelCode;
 }
 
 std::int32_t water_interval_code_to_period(std::uint8_t interval_code) {
-    for (const auto& row : kIntervalCodes) {
-        if (row.code == interval_code) {
-            return row.period;
-        }
+  for (const auto& row : kIntervalCodes) {
+    if (row.code == interval_code) {
+      return row.period;
     }
-    return 0;
+  }
+  return 0;
 }
 
 std::uint8_t water_period_to_interval_code(std::int32_t period) {
-    for (const auto& row : kIntervalCodes) {
-        if (row.period == period) {
-            return row.code;
-        }
+  for (const auto& row : kIntervalCodes) {
+    if (row.period == period) {
+      return row.code;
     }
-    return kWaterUnknownIntervalCode;
+  }
+  return kWaterUnknownIntervalCode;
 }
 
 std::int32_t water_load_profile_group_index(std::int32_t group) {
-    switch (group) {
-        case 0:  // UNKNOWN_LOAD_PROFILE_GROUP
-        case 1:  // LOAD_PROFILE_GROUP_ONE
-            return 0;
-        case 2:  // LOAD_PROFILE_GROUP_TWO
-            return 1;
-        default:  // LOAD_PROFILE_ALL_GROUPS and anything else
-            return 2;
-    }
+  switch (group) {
+    case 0:  // UNKNOWN_LOAD_PROFILE_GROUP
+    case 1:  // LOAD_PROFILE_GROUP_ONE
+      return 0;
+    case 2:  // LOAD_PROFILE_GROUP_TWO
+      return 1;
+    default:  // LOAD_PROFILE_ALL_GROUPS and anything else
+      return 2;
+  }
 }
 
 }  // namespace sdk::common

@@ -4,8 +4,8 @@
 
 namespace sdk::dlms::classes {
 
-WeekProfile::WeekProfile(std::string name, uint32_t monday, uint32_t tuesday, uint32_t wednesday,
-                         uint32_t thursday, uint32_t friday, uint32_t saturday, uint32_t sunday)
+WeekProfile::WeekProfile(std::string name, uint32_t monday, uint32_t tuesday, uint32_t wednesday, uint32_t thursday,
+                         uint32_t friday, uint32_t saturday, uint32_t sunday)
     : name_(std::move(name)), days_{} {
   const uint32_t ids[7] = {monday, tuesday, wednesday, thursday, friday, saturday, sunday};
   for (int i = 0; i < 7; ++i) {

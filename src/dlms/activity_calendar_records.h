@@ -21,7 +21,9 @@ struct CosemDateTime {
 class DayProfileAction {
  public:
   DayProfileAction(uint32_t start_time, std::vector<uint8_t> script_logical_name, uint16_t script_selector)
-      : start_time_(start_time), script_logical_name_(std::move(script_logical_name)), script_selector_(script_selector) {}
+      : start_time_(start_time),
+        script_logical_name_(std::move(script_logical_name)),
+        script_selector_(script_selector) {}
   uint32_t start_time() const { return start_time_; }
   std::vector<uint8_t> script_logical_name() const { return script_logical_name_; }
   uint16_t script_selector() const { return script_selector_; }

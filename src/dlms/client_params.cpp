@@ -14,8 +14,7 @@ namespace {
 // Each byte carries 7 address bits above an extension bit, set only in the last byte.
 std::vector<uint8_t> four_byte_address(uint16_t logical, uint16_t physical) {
   return {static_cast<uint8_t>(((logical >> 7) << 1) & 0xFE), static_cast<uint8_t>((logical << 1) & 0xFF),
-          static_cast<uint8_t>(((physical >> 7) << 1) & 0xFE),
-          static_cast<uint8_t>(((physical << 1) | 1) & 0xFF)};
+          static_cast<uint8_t>(((physical >> 7) << 1) & 0xFE), static_cast<uint8_t>(((physical << 1) | 1) & 0xFF)};
 }
 }  // namespace
 
@@ -55,8 +54,7 @@ DlmsResultCodes::DlmsResultCodes()
     : data_access_results{1, 2, 3, 4, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 250},
       action_results{0, 1, 2, 3, 4, 9, 11, 12, 13, 14, 15, 16, 250, 241, 242, 243, 244, 245, 246, 247} {}
 
-DlmsClientParams::DlmsClientParams(const DlmsClientSettings& settings,
-                                   DlmsDataListenerSlot* listener_slot,
+DlmsClientParams::DlmsClientParams(const DlmsClientSettings& settings, DlmsDataListenerSlot* listener_slot,
                                    const LlsPassword& default_lls_password)
     : authentication_mechanism_(settings.authentication_mechanism()),
       security_level_(settings.security_level()),

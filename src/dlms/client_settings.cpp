@@ -33,8 +33,7 @@ std::array<uint8_t, N> bytes_of_text(const std::string& text, uint32_t key_forma
 
 // Converts a key text, replacing whatever the conversion throws by the field's exception.
 template <typename FieldError, std::size_t N>
-void store_key(std::optional<std::array<uint8_t, N>>& field, const std::string& text,
-               uint32_t key_format) {
+void store_key(std::optional<std::array<uint8_t, N>>& field, const std::string& text, uint32_t key_format) {
   if (key_format != kKeyFormatHex && key_format != kKeyFormatAscii) return;
   try {
     field = bytes_of_text<N>(text, key_format);
@@ -119,24 +118,27 @@ void DlmsClientSettings::set_server_address_physical(uint32_t value) {
 }
 
 bool DlmsClientSettings::operator==(const DlmsClientSettings& o) const {
-  bool same = security_level_ == o.security_level_ &&
-              authentication_mechanism_ == o.authentication_mechanism_ &&
+  bool same = security_level_ == o.security_level_ && authentication_mechanism_ == o.authentication_mechanism_ &&
               communication_mode_ == o.communication_mode_ && key_format_ == o.key_format_ &&
               lls_password_ == o.lls_password_ && ak_ == o.ak_ && ek_ == o.ek_ &&
               server_logical_address_ == o.server_logical_address_ &&
-              server_physical_address_ == o.server_physical_address_ &&
-              client_address_ == o.client_address_ && number_of_retries_ == o.number_of_retries_ &&
-              response_timeout_ == o.response_timeout_ && gateway_ == o.gateway_;
+              server_physical_address_ == o.server_physical_address_ && client_address_ == o.client_address_ &&
+              number_of_retries_ == o.number_of_retries_ && response_timeout_ == o.response_timeout_ &&
+              gateway_ == o.gateway_;
   if (same && gateway_ && o.gateway_) same = meter_serial_number_ == o.meter_serial_number_;
   return same;
 }
 
 uint8_t to_authentication_mechanism(int mode) {
   switch (mode) {
-    case tvx::dlms::PUBLIC: return 0;
-    case tvx::dlms::LLS: return 1;
-    case tvx::dlms::HLS_GMAC: return 5;
-    default: throw DlmsSettingsErrorInvalidAuthenticationMode();
+    case tvx::dlms::PUBLIC:
+      return 0;
+    case tvx::dlms::LLS:
+      return 1;
+    case tvx::dlms::HLS_GMAC:
+      return 5;
+    default:
+      throw DlmsSettingsErrorInvalidAuthenticationMode();
   }
 }
 
@@ -154,9 +156,12 @@ uint32_t to_security_level(int level) {
 
 uint32_t to_key_format(int format) {
   switch (format) {
-    case tvx::dlms::HEXADECIMAL: return kKeyFormatHex;
-    case tvx::dlms::ASCII: return kKeyFormatAscii;
-    default: throw DlmsSettingsErrorInvalidKeyFormat();
+    case tvx::dlms::HEXADECIMAL:
+      return kKeyFormatHex;
+    case tvx::dlms::ASCII:
+      return kKeyFormatAscii;
+    default:
+      throw DlmsSettingsErrorInvalidKeyFormat();
   }
 }
 
@@ -172,8 +177,7 @@ DlmsClientSettings build_settings(const tvx::dlms::DlmsRequestInfo& info, uint8_
   s.set_security_level(to_security_level(info.security_level()));
   s.set_key_format(to_key_format(info.key_format()));
   s.set_response_timeout(response_timeout);
-  s.set_gateway(info.has_dlms_communication_type() &&
-                info.dlms_communication_type() == tvx::dlms::DLMS_GATEWAY);
+  s.set_gateway(info.has_dlms_communication_type() && info.dlms_communication_type() == tvx::dlms::DLMS_GATEWAY);
 
   auto apply = [check_empty_keys](const std::string& text, auto setter) {
     if (check_empty_keys || !text.empty()) setter(text);
@@ -196,8 +200,7 @@ DlmsClientSettings build_settings(const tvx::dlms::DlmsRequestInfo& info, uint8_
 
 }  // namespace
 
-DlmsClientSettings make_dlms_client_settings(const tvx::dlms::DlmsRequestInfo& info,
-                                             uint8_t response_timeout) {
+DlmsClientSettings make_dlms_client_settings(const tvx::dlms::DlmsRequestInfo& info, uint8_t response_timeout) {
   return build_settings(info, response_timeout, false);
 }
 

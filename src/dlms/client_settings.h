@@ -34,9 +34,9 @@ class DlmsClientSettings {
   void set_system_title(const SystemTitle& v) { system_title_ = v; }
 
   // Key format 0: hexadecimal digits; 1: ASCII characters; other formats store nothing.
-  void set_lls_password(const std::string& text);  // DlmsSettingsErrorInvalidLlsPassword
-  void set_ak(const std::string& text);            // DlmsSettingsErrorInvalidAkKey
-  void set_ek(const std::string& text);            // DlmsSettingsErrorInvalidEkKey
+  void set_lls_password(const std::string& text);         // DlmsSettingsErrorInvalidLlsPassword
+  void set_ak(const std::string& text);                   // DlmsSettingsErrorInvalidAkKey
+  void set_ek(const std::string& text);                   // DlmsSettingsErrorInvalidEkKey
   void set_client_address_text(const std::string& text);  // DlmsSettingsErrorInvalidClientAddress
   // Modes 1 and 3: the hexadecimal physical address (at most FFFF) with logical part 1;
   // mode 2: 1. DlmsSettingsErrorInvalidSerieNumber.
@@ -101,10 +101,8 @@ uint32_t to_key_format(int format);
 bool to_broadcast(int value);
 
 // Empty password and key texts are skipped (the field stays absent).
-DlmsClientSettings make_dlms_client_settings(const tvx::dlms::DlmsRequestInfo& info,
-                                             uint8_t response_timeout);
+DlmsClientSettings make_dlms_client_settings(const tvx::dlms::DlmsRequestInfo& info, uint8_t response_timeout);
 // Every password and key text is checked, so an empty one raises its exception.
-DlmsClientSettings make_dlms_client_settings_all_keys(const tvx::dlms::DlmsRequestInfo& info,
-                                                      uint8_t response_timeout);
+DlmsClientSettings make_dlms_client_settings_all_keys(const tvx::dlms::DlmsRequestInfo& info, uint8_t response_timeout);
 
 }  // namespace sdk::dlms

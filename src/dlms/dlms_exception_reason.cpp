@@ -4,8 +4,7 @@
 namespace sdk::dlms {
 
 void set_dlms_exception_reason(int32_t code, tvx::dlms::DlmsExceptionProto& reply) {
-  reply.set_result(static_cast<tvx::dlms::DlmsExceptionProto::DlmsExceptionResult>(
-      dlms_exception_reason(code)));
+  reply.set_result(static_cast<tvx::dlms::DlmsExceptionProto::DlmsExceptionResult>(dlms_exception_reason(code)));
 }
 
 }  // namespace sdk::dlms

@@ -23,16 +23,13 @@ Obis::Obis(const std::vector<uint8_t>& bytes) {
   std::copy(bytes.begin(), bytes.end(), bytes_.begin());
 }
 
-Obis::Obis(uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t e, uint8_t f)
-    : bytes_{a, b, c, d, e, f} {}
+Obis::Obis(uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t e, uint8_t f) : bytes_{a, b, c, d, e, f} {}
 
 std::string Obis::text() const {
-  return fmt::format("{:d}.{:d}.{:d}.{:d}.{:d}.{:d}", bytes_[0], bytes_[1], bytes_[2], bytes_[3],
-                     bytes_[4], bytes_[5]);
+  return fmt::format("{:d}.{:d}.{:d}.{:d}.{:d}.{:d}", bytes_[0], bytes_[1], bytes_[2], bytes_[3], bytes_[4], bytes_[5]);
 }
 
-CosemAttributeDescriptor::CosemAttributeDescriptor(uint16_t class_id, const Obis& logical_name,
-                                                   uint16_t index)
+CosemAttributeDescriptor::CosemAttributeDescriptor(uint16_t class_id, const Obis& logical_name, uint16_t index)
     : class_id_(class_id), index_(index), logical_name_(logical_name.to_vector()) {}
 
 void CosemAttributeDescriptor::set_logical_name(const uint8_t* bytes, uint16_t n) {

@@ -46,8 +46,7 @@ Int as_signed(uint64_t bits) {
 
 DlmsParser::DlmsParser() : source_(&own_queue_) {}
 
-DlmsParser::DlmsParser(const uint8_t* bytes, uint32_t count)
-    : data_(bytes, bytes + count), source_(&own_queue_) {}
+DlmsParser::DlmsParser(const uint8_t* bytes, uint32_t count) : data_(bytes, bytes + count), source_(&own_queue_) {}
 
 DlmsParser::DlmsParser(ReplyBlocks* source) : source_(source) { load_next_block(); }
 
@@ -188,13 +187,16 @@ uint32_t DlmsParser::read_length_form(bool strict_size) {
   uint8_t first = read_raw_u8();
   if (first <= 0x80) return first;
   switch (first) {
-    case 0x81: return read_raw_u8();
-    case 0x82: return read_raw_u16();
+    case 0x81:
+      return read_raw_u8();
+    case 0x82:
+      return read_raw_u16();
     case 0x83: {
       uint32_t high = read_raw_u8();
       return (high << 16) | read_raw_u16();
     }
-    case 0x84: return read_raw_u32();
+    case 0x84:
+      return read_raw_u32();
     default:
       if (strict_size) throw DlmsException(kInvalidSize);
       throw DLMSErrorInvalidArgumentException();
@@ -431,8 +433,7 @@ std::string DlmsParser::format_value(const DlmsTypeInfo& type, DlmsDataStringFor
           require(2);
           uint8_t first = take();
           uint8_t second = take();
-          const char* pattern =
-              hint == DlmsDataStringFormat::DAY_MONTH_FORMAT ? "{:02d}/{:02d}" : "{:02d}:{:02d}";
+          const char* pattern = hint == DlmsDataStringFormat::DAY_MONTH_FORMAT ? "{:02d}/{:02d}" : "{:02d}:{:02d}";
           text = fmt::format(fmt::runtime(pattern), first, second);
           break;
         }
@@ -501,9 +502,7 @@ bool DlmsParser::can_read_value() const {
   }
 }
 
-std::string DlmsParser::read_number_text() {
-  return fmt::format("{:01d}", read_double_long_unsigned());
-}
+std::string DlmsParser::read_number_text() { return fmt::format("{:01d}", read_double_long_unsigned()); }
 
 std::string DlmsParser::read_long_unsigned_scaled_text(uint16_t divisor, const std::string& format) {
   double value = read_long_unsigned();

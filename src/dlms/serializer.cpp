@@ -142,8 +142,7 @@ DlmsSerializer& DlmsSerializer::write_long_unsigned_scaled(const float& value, c
   return write_long_unsigned(static_cast<uint16_t>(product));
 }
 
-DlmsSerializer& DlmsSerializer::write_double_long_unsigned_scaled(const float& value,
-                                                                  const uint8_t& scale) {
+DlmsSerializer& DlmsSerializer::write_double_long_unsigned_scaled(const float& value, const uint8_t& scale) {
   double product = scaled_product(value, scale);
   if (product < 0 || product > 0xFFFFFFFFu) throw DLMSErrorInvalidArgumentException();
   return write_double_long_unsigned(static_cast<uint32_t>(product));
@@ -181,8 +180,8 @@ DlmsSerializer& DlmsSerializer::write_visible_string(const std::string& text) {
 }
 
 DlmsSerializer& DlmsSerializer::write_date(const SdkDate& date) {
-  const uint8_t bytes[5] = {static_cast<uint8_t>(date.year >> 8), static_cast<uint8_t>(date.year),
-                            date.month, date.day, date.weekday};
+  const uint8_t bytes[5] = {static_cast<uint8_t>(date.year >> 8), static_cast<uint8_t>(date.year), date.month, date.day,
+                            date.weekday};
   return tagged_bytes(kTagOctetString, bytes, sizeof bytes);
 }
 
@@ -202,9 +201,9 @@ DlmsSerializer& DlmsSerializer::write_date_time(const SdkDateTime& date_time) {
 DlmsSerializer& DlmsSerializer::write_date_time_bytes(const SdkDateTime& dt) {
   room(12);
   // Status: the four flags from bit 7 down, then the low bits.
-  auto status = static_cast<uint8_t>((dt.invalid_value << 7) | (dt.doubtful_value << 6) |
-                                     (dt.different_clock_base << 5) |
-                                     (dt.invalid_clock_status << 4) | dt.daylight_saving_active);
+  auto status =
+      static_cast<uint8_t>((dt.invalid_value << 7) | (dt.doubtful_value << 6) | (dt.different_clock_base << 5) |
+                           (dt.invalid_clock_status << 4) | dt.daylight_saving_active);
   buffer_.put_u16_be(dt.date.year)
       .put_u8(dt.date.month)
       .put_u8(dt.date.day)

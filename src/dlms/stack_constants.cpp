@@ -9,12 +9,17 @@ const std::map<int, uint8_t>& load_profile_command_map() {
 
 const std::string& format_for_divisor(uint32_t divisor) {
   switch (divisor) {
-    case 1: return kFormat0;
-    case 10: return kFormat1;
-    case 1000: return kFormat3;
+    case 1:
+      return kFormat0;
+    case 10:
+      return kFormat1;
+    case 1000:
+      return kFormat3;
     case 3600:
-    case 10000: return kFormat4;
-    default: return kFormat2;
+    case 10000:
+      return kFormat4;
+    default:
+      return kFormat2;
   }
 }
 

@@ -81,7 +81,9 @@ class PhyTcpExceptionOperationAttemptedOnAnUnconnectedSocket : public std::excep
 
 class PhyTcpExceptionOperationAttemptedOnADescriptorThatIsNotASocket : public std::exception {
  public:
-  const char* what() const noexcept override { return "PhyTcpExceptionOperationAttemptedOnADescriptorThatIsNotASocket"; }
+  const char* what() const noexcept override {
+    return "PhyTcpExceptionOperationAttemptedOnADescriptorThatIsNotASocket";
+  }
 };
 
 class PhyTcpExceptionAsynchronousOperationAborted : public std::exception {
@@ -96,7 +98,9 @@ class PhyTcpExceptionRequestedOperationIsNotSupportedByTheSocket : public std::e
 
 class PhyTcpExceptionOperationWasAttemptedInASocketHasAlreadyBeenClosed : public std::exception {
  public:
-  const char* what() const noexcept override { return "PhyTcpExceptionOperationWasAttemptedInASocketHasAlreadyBeenClosed"; }
+  const char* what() const noexcept override {
+    return "PhyTcpExceptionOperationWasAttemptedInASocketHasAlreadyBeenClosed";
+  }
 };
 
 class PhyTcpExceptionOperationNeedsToBeTriedAgain : public std::exception {

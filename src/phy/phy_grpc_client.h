@@ -12,8 +12,7 @@ namespace tvx::phy {
 class PhyGrpcClient : public sdk::phy::Phy {
  public:
   // Creating the channel does not wait for the service.
-  PhyGrpcClient(const sdk::phy::PhyRemoteSettings& settings,
-                std::shared_ptr<sdk::phy::PhyListener> listener,
+  PhyGrpcClient(const sdk::phy::PhyRemoteSettings& settings, std::shared_ptr<sdk::phy::PhyListener> listener,
                 std::shared_ptr<sdk::phy::PhyCallbacks> callbacks);
   ~PhyGrpcClient() override;
 
@@ -31,9 +30,9 @@ class PhyGrpcClient : public sdk::phy::Phy {
 
 // Creates the client and sends it the serial settings; raises the transport's
 // open or time-out exception when the service does not take them.
-std::unique_ptr<sdk::phy::Phy> make_phy_grpc_client(
-    const sdk::phy::PhyRemoteSettings& remote, const sdk::phy::PhySerialConfig& serial,
-    std::shared_ptr<sdk::phy::PhyListener> listener,
-    std::shared_ptr<sdk::phy::PhyCallbacks> callbacks);
+std::unique_ptr<sdk::phy::Phy> make_phy_grpc_client(const sdk::phy::PhyRemoteSettings& remote,
+                                                    const sdk::phy::PhySerialConfig& serial,
+                                                    std::shared_ptr<sdk::phy::PhyListener> listener,
+                                                    std::shared_ptr<sdk::phy::PhyCallbacks> callbacks);
 
 }  // namespace tvx::phy

@@ -37,14 +37,11 @@ class PhySerial : public Phy {
 };
 
 // Opens the named port; raises PhyExceptionOpenError when it cannot.
-std::unique_ptr<Phy> make_phy_serial(const PhySerialConfig& settings,
-                                     std::shared_ptr<PhyListener> listener,
+std::unique_ptr<Phy> make_phy_serial(const PhySerialConfig& settings, std::shared_ptr<PhyListener> listener,
                                      std::shared_ptr<PhyCallbacks> callbacks);
 // The same over a port given by the caller.
-std::unique_ptr<Phy> make_phy_serial(const PhySerialConfig& settings,
-                                     std::shared_ptr<PhyListener> listener,
-                                     std::shared_ptr<PhyCallbacks> callbacks,
-                                     std::unique_ptr<SerialPort> port);
+std::unique_ptr<Phy> make_phy_serial(const PhySerialConfig& settings, std::shared_ptr<PhyListener> listener,
+                                     std::shared_ptr<PhyCallbacks> callbacks, std::unique_ptr<SerialPort> port);
 
 // Library values for the settings' codes; a code outside its list gives
 // eight data bits, no parity, one stop bit, no flow control.

@@ -14,8 +14,7 @@ struct PhyTimeout {
   std::uint32_t write_timeout_multiplier = 0;
 
   friend bool operator==(const PhyTimeout& a, const PhyTimeout& b) {
-    return a.inter_byte_timeout == b.inter_byte_timeout &&
-           a.read_timeout_constant == b.read_timeout_constant &&
+    return a.inter_byte_timeout == b.inter_byte_timeout && a.read_timeout_constant == b.read_timeout_constant &&
            a.read_timeout_multiplier == b.read_timeout_multiplier &&
            a.write_timeout_constant == b.write_timeout_constant &&
            a.write_timeout_multiplier == b.write_timeout_multiplier;
@@ -36,11 +35,26 @@ struct PhySerialConfig {
   std::int32_t stopbits = 0;
   std::int32_t flowcontrol = 0;
 
-  PhySerialConfig& set_baudrate(std::uint32_t value) { baudrate = value; return *this; }
-  PhySerialConfig& set_bytesize(std::int32_t code) { bytesize = code; return *this; }
-  PhySerialConfig& set_parity(std::int32_t code) { parity = code; return *this; }
-  PhySerialConfig& set_timeout(const PhyTimeout& value) { timeout = value; return *this; }
-  PhySerialConfig& set_second_timeout(const PhyTimeout& value) { second_timeout = value; return *this; }
+  PhySerialConfig& set_baudrate(std::uint32_t value) {
+    baudrate = value;
+    return *this;
+  }
+  PhySerialConfig& set_bytesize(std::int32_t code) {
+    bytesize = code;
+    return *this;
+  }
+  PhySerialConfig& set_parity(std::int32_t code) {
+    parity = code;
+    return *this;
+  }
+  PhySerialConfig& set_timeout(const PhyTimeout& value) {
+    timeout = value;
+    return *this;
+  }
+  PhySerialConfig& set_second_timeout(const PhyTimeout& value) {
+    second_timeout = value;
+    return *this;
+  }
 };
 
 }  // namespace sdk::phy

@@ -31,14 +31,12 @@ class PhyTcp : public Phy {
   void configure(const PhySerialConfig&) override {}
 
  private:
-  boost::system::error_code try_connect(std::chrono::milliseconds deadline,
-                                        boost::system::error_code& resolve_error);
+  boost::system::error_code try_connect(std::chrono::milliseconds deadline, boost::system::error_code& resolve_error);
   void reconnect();
   // Raises the mapped exception; returns when the error only needs a
   // reconnection (done here) or is not one of the mapped conditions.
   void handle_read_error(const boost::system::error_code& error);
-  std::size_t write_all(const std::uint8_t* bytes, std::size_t length,
-                        boost::system::error_code& error);
+  std::size_t write_all(const std::uint8_t* bytes, std::size_t length, boost::system::error_code& error);
 
   std::shared_ptr<PhyListener> listener_;
   std::shared_ptr<PhyCallbacks> callbacks_;
@@ -50,8 +48,7 @@ class PhyTcp : public Phy {
   boost::asio::ip::tcp::socket socket_;
 };
 
-std::unique_ptr<Phy> make_phy_tcp(const PhyTcpSettings& settings,
-                                  std::shared_ptr<PhyListener> listener,
+std::unique_ptr<Phy> make_phy_tcp(const PhyTcpSettings& settings, std::shared_ptr<PhyListener> listener,
                                   std::shared_ptr<PhyCallbacks> callbacks);
 
 }  // namespace sdk::phy

@@ -21,8 +21,7 @@ class PhyUdp : public Phy {
   std::shared_ptr<PhyCallbacks> callbacks_;
 };
 
-std::unique_ptr<Phy> make_phy_udp(const PhyUdpSettings& settings,
-                                  std::shared_ptr<PhyListener> listener,
+std::unique_ptr<Phy> make_phy_udp(const PhyUdpSettings& settings, std::shared_ptr<PhyListener> listener,
                                   std::shared_ptr<PhyCallbacks> callbacks);
 
 }  // namespace sdk::phy

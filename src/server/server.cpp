@@ -8,11 +8,11 @@
 #include <grpcpp/health_check_service_interface.h>
 #include <grpcpp/impl/service_type.h>
 
+#include <pthread.h>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <memory>
-#include <pthread.h>
 #include <thread>
 #include <vector>
 
@@ -62,8 +62,7 @@ int fail(const std::string& message) {
 
 int serve(std::int32_t port) {
   if (port < 0 || port > kMaxPort) {
-    std::cerr << fmt::format("Invalid server port {}: it must be 0 to {}", port, kMaxPort)
-              << std::endl;
+    std::cerr << fmt::format("Invalid server port {}: it must be 0 to {}", port, kMaxPort) << std::endl;
     return 1;
   }
   const sigset_t stop_signals = block_stop_signals();
@@ -112,4 +111,3 @@ int run_server(std::int32_t port) {
 }
 
 }  // namespace tvx
-

@@ -14,9 +14,7 @@ constexpr std::uint32_t kSecondsPerDay = 86400;
 bool month_in_range(std::uint8_t month) { return month >= 1 && month <= 12; }
 
 // Leap years from year 1 through `year`, less those through 1969.
-std::int64_t leap_years_since_1970_through(std::int64_t year) {
-  return year / 4 - year / 100 + year / 400 - 477;
-}
+std::int64_t leap_years_since_1970_through(std::int64_t year) { return year / 4 - year / 100 + year / 400 - 477; }
 
 // Days from 1970-01-01 to the date; the caller has checked the month.
 std::int64_t days_since_1970(std::uint16_t year, std::uint8_t month, std::uint8_t day) {
@@ -90,9 +88,7 @@ bool date_time_is_valid(const SdkDateTime& date_time) {
   return date_is_valid(date_time.date) && time_is_valid(date_time.time);
 }
 
-bool date_equal(const SdkDate& a, const SdkDate& b) {
-  return a.year == b.year && a.month == b.month && a.day == b.day;
-}
+bool date_equal(const SdkDate& a, const SdkDate& b) { return a.year == b.year && a.month == b.month && a.day == b.day; }
 
 std::uint32_t date_to_epoch_seconds(const SdkDate& date) { return to_epoch(date, 0); }
 
@@ -156,8 +152,7 @@ SdkHourMinute hour_minute_of_time(const SdkTime& time) { return SdkHourMinute{ti
 
 bool day_month_is_valid(const SdkDayMonth& day_month) {
   // 2000 is a leap year: 29 February counts as a valid day of the year.
-  return month_in_range(day_month.month) && day_month.day >= 1 &&
-         day_month.day <= days_in_month(2000, day_month.month);
+  return month_in_range(day_month.month) && day_month.day >= 1 && day_month.day <= days_in_month(2000, day_month.month);
 }
 
 int day_month_compare(const SdkDayMonth& a, const SdkDayMonth& b) {
@@ -190,9 +185,7 @@ bool short_date_is_valid(const SdkShortDate& date) {
 
 std::uint8_t bcd8_to_uint(std::uint8_t bcd) { return static_cast<std::uint8_t>((bcd >> 4) * 10 + (bcd & 0x0F)); }
 
-std::uint16_t bcd16_to_uint(std::uint16_t bcd) {
-  return static_cast<std::uint16_t>(bcd32_to_uint(bcd));
-}
+std::uint16_t bcd16_to_uint(std::uint16_t bcd) { return static_cast<std::uint16_t>(bcd32_to_uint(bcd)); }
 
 std::uint32_t bcd32_to_uint(std::uint32_t bcd) {
   std::uint32_t value = 0;

@@ -239,16 +239,14 @@ std::uint32_t seconds_between(const SdkDateTime& first, const SdkDateTime& secon
 }
 
 DurationParts split_duration_ms(std::uint64_t milliseconds) {
-  return DurationParts{static_cast<std::uint16_t>(milliseconds / 86400000),
-                       static_cast<std::uint8_t>(milliseconds / 3600000 % 24),
-                       static_cast<std::uint8_t>(milliseconds / 60000 % 60),
-                       static_cast<std::uint8_t>(milliseconds / 1000 % 60),
-                       static_cast<std::uint16_t>(milliseconds % 1000)};
+  return DurationParts{
+      static_cast<std::uint16_t>(milliseconds / 86400000), static_cast<std::uint8_t>(milliseconds / 3600000 % 24),
+      static_cast<std::uint8_t>(milliseconds / 60000 % 60), static_cast<std::uint8_t>(milliseconds / 1000 % 60),
+      static_cast<std::uint16_t>(milliseconds % 1000)};
 }
 
-std::uint64_t pack_date_time_56(std::uint8_t year_of_century, std::uint8_t month, std::uint8_t day,
-                                std::uint8_t hour, std::uint8_t minute, std::uint8_t second,
-                                std::uint16_t milliseconds) {
+std::uint64_t pack_date_time_56(std::uint8_t year_of_century, std::uint8_t month, std::uint8_t day, std::uint8_t hour,
+                                std::uint8_t minute, std::uint8_t second, std::uint16_t milliseconds) {
   const SdkDate date = make_date(static_cast<std::uint16_t>(2000 + year_of_century), month, day);
   const std::uint64_t weekday = (date_to_epoch_seconds(date) / 86400 + 4) % 7;
   const std::uint64_t millis_in_minute = std::uint64_t{second} * 1000 + milliseconds;

@@ -75,8 +75,7 @@ DurationParts split_duration_ms(std::uint64_t milliseconds);
 // Bits 0-7 year of century, 8-15 month, 16-20 day, 21-23 weekday (0 = Sunday),
 // 24-31 hour, 32-39 minute, 40-47 high and 48-55 low byte of the
 // milliseconds within the minute.
-std::uint64_t pack_date_time_56(std::uint8_t year_of_century, std::uint8_t month, std::uint8_t day,
-                                std::uint8_t hour, std::uint8_t minute, std::uint8_t second,
-                                std::uint16_t milliseconds);
+std::uint64_t pack_date_time_56(std::uint8_t year_of_century, std::uint8_t month, std::uint8_t day, std::uint8_t hour,
+                                std::uint8_t minute, std::uint8_t second, std::uint16_t milliseconds);
 
 }  // namespace sdk::utils

@@ -53,10 +53,10 @@ void encode_16(const std::uint8_t* in, char* out) {
   const Lanes low = bytes & 0x0F;
   const Lanes high_chars = high + '0' + ((Lanes)(high > 9) & 7);
   const Lanes low_chars = low + '0' + ((Lanes)(low > 9) & 7);
-  const Lanes first = __builtin_shufflevector(high_chars, low_chars, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6,
-                                              22, 7, 23);
-  const Lanes second = __builtin_shufflevector(high_chars, low_chars, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29,
-                                               14, 30, 15, 31);
+  const Lanes first =
+      __builtin_shufflevector(high_chars, low_chars, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+  const Lanes second =
+      __builtin_shufflevector(high_chars, low_chars, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
   std::memcpy(out, &first, 16);
   std::memcpy(out + 16, &second, 16);
 }
@@ -233,8 +233,7 @@ std::vector<std::uint8_t> slice_bytes(const std::uint8_t* data, std::size_t size
   return std::vector<std::uint8_t>(data + begin, data + end);
 }
 
-std::vector<std::uint8_t> slice_bytes(const std::vector<std::uint8_t>& buffer, std::uint16_t end,
-                                      std::uint16_t begin) {
+std::vector<std::uint8_t> slice_bytes(const std::vector<std::uint8_t>& buffer, std::uint16_t end, std::uint16_t begin) {
   return slice_bytes(buffer.data(), buffer.size(), end, begin);
 }
 

@@ -46,8 +46,7 @@ std::vector<std::uint8_t> text_to_bytes(const std::string& text);
 // the buffer, raises UtilsErrorSliceOutOfRangeException.
 std::vector<std::uint8_t> slice_bytes(const std::uint8_t* data, std::size_t size, std::uint16_t end,
                                       std::uint16_t begin);
-std::vector<std::uint8_t> slice_bytes(const std::vector<std::uint8_t>& buffer, std::uint16_t end,
-                                      std::uint16_t begin);
+std::vector<std::uint8_t> slice_bytes(const std::vector<std::uint8_t>& buffer, std::uint16_t end, std::uint16_t begin);
 
 // Low byte of every 16-bit unit.
 std::vector<std::uint8_t> narrow_to_bytes(const std::vector<std::uint16_t>& units);

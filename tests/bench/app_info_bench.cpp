@@ -33,13 +33,11 @@ std::uint64_t client_loop(const std::string& target, std::chrono::steady_clock::
 }
 
 double round_trips_per_second(const std::string& target, int clients, double seconds) {
-  const auto end = std::chrono::steady_clock::now() +
-                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                       std::chrono::duration<double>(seconds));
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                          std::chrono::duration<double>(seconds));
   std::atomic<std::uint64_t> total{0};
   std::vector<std::thread> threads;
-  for (int i = 0; i < clients; ++i)
-    threads.emplace_back([&] { total += client_loop(target, end); });
+  for (int i = 0; i < clients; ++i) threads.emplace_back([&] { total += client_loop(target, end); });
   for (auto& t : threads) t.join();
   return static_cast<double>(total.load()) / seconds;
 }
@@ -53,8 +51,7 @@ int main(int argc, char** argv) {
   }
   const double seconds = argc > 2 ? std::atof(argv[2]) : 5.0;
   for (int clients : {1, 16, 64}) {
-    fmt::print("{:3} clients: {:10.0f} round trips/s\n", clients,
-               round_trips_per_second(argv[1], clients, seconds));
+    fmt::print("{:3} clients: {:10.0f} round trips/s\n", clients, round_trips_per_second(argv[1], clients, seconds));
   }
   return 0;
 }

@@ -42,8 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"date_text_clamped", {0x30, 0x02, 0x24}, READ(get_date_text()), "29/02/2024", 3},
         TextCase{"blank_date", {0x00, 0x00, 0x00}, READ(get_bcd_date_text_or_blank()), "__/__/__", 3},
         TextCase{"leap_day", {0x29, 0x02, 0x24}, READ(get_bcd_date_text_or_blank()), "29/02/2024", 3},
-        TextCase{"date_time_text", {0x13, 0x45, 0x10, 0x05, 0x03, 0x24}, READ(get_date_time_text()),
-                 "05/03/2024 13:45:10", 6},
+        TextCase{"date_time_text",
+                 {0x13, 0x45, 0x10, 0x05, 0x03, 0x24},
+                 READ(get_date_time_text()),
+                 "05/03/2024 13:45:10",
+                 6},
         TextCase{"u40_hex", {0x01, 0x00, 0x00, 0x00, 0xFF}, READ(get_u40_hex()), "01000000FF", 5},
         TextCase{"ymd_clamped", {0x24, 0x02, 0x31}, READ(get_bcd_date_ymd_text()), "29/02/2024", 3},
         TextCase{"ymd_common_year", {0x23, 0x02, 0x31}, READ(get_bcd_date_ymd_text()), "28/02/2023", 3},
@@ -58,12 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"u24_hex_compact", {0x00, 0x0A, 0xBC}, READ(get_u24_hex_compact()), "ABC", 3},
         TextCase{"u8_hex_compact", {0x00}, READ(get_u8_hex_compact()), "0", 1},
         TextCase{"u40_hex8", {0x00, 0x00, 0x00, 0x12, 0x34}, READ(get_u40_hex8()), "00001234", 5},
-        TextCase{"u48_hex_compact", {0, 0, 0x01, 0x02, 0x03, 0x04}, READ(get_u48_hex_compact()),
-                 "1020304", 6},
-        TextCase{"epoch_2000", {0x38, 0x6D, 0x43, 0x80}, READ(get_epoch_date_time_text()),
-                 "01/01/2000 00:00:00", 4},
-        TextCase{"epoch_none", {0xFF, 0xFF, 0xFF, 0xFF}, READ(get_epoch_date_time_text()),
-                 "00/00/0000 00:00:00", 4},
+        TextCase{"u48_hex_compact", {0, 0, 0x01, 0x02, 0x03, 0x04}, READ(get_u48_hex_compact()), "1020304", 6},
+        TextCase{"epoch_2000", {0x38, 0x6D, 0x43, 0x80}, READ(get_epoch_date_time_text()), "01/01/2000 00:00:00", 4},
+        TextCase{"epoch_none", {0xFF, 0xFF, 0xFF, 0xFF}, READ(get_epoch_date_time_text()), "00/00/0000 00:00:00", 4},
         TextCase{"u32_text", {0x00, 0x00, 0x01, 0xF4}, READ(get_u32_text()), "0000000500", 4},
         TextCase{"hex_text_cut", {0x0A, 0xFF}, READ(get_hex_text(5)), "0AFF", 2},
         TextCase{"bcd_nibble_face_value", {0xAB}, READ(get_bcd_u8_text()), "111", 1}),
@@ -121,13 +121,11 @@ TEST(ByteBufferBounds, ReadOnlyWindowRefusesWrites) {
 TEST(ByteBufferWriters, ByteOrdersBcdAndPadding) {
   std::array<uint8_t, 16> storage{};
   ByteBuffer buffer(storage.data(), storage.size());
-  buffer.put_u16_le(0x1234).put_u24_be(0xABCDEF).put_u32_le(0x01020304).put_bcd_u8(47).put_bcd_u16(
-      1234);
+  buffer.put_u16_le(0x1234).put_u24_be(0xABCDEF).put_u32_le(0x01020304).put_bcd_u8(47).put_bcd_u16(1234);
   buffer.pad_to(14);
   EXPECT_EQ(buffer.position(), 14u);
   Bytes written(storage.begin(), storage.begin() + 14);
-  EXPECT_EQ(written, (Bytes{0x34, 0x12, 0xAB, 0xCD, 0xEF, 0x04, 0x03, 0x02, 0x01, 0x47, 0x12, 0x34,
-                            0, 0}));
+  EXPECT_EQ(written, (Bytes{0x34, 0x12, 0xAB, 0xCD, 0xEF, 0x04, 0x03, 0x02, 0x01, 0x47, 0x12, 0x34, 0, 0}));
   EXPECT_EQ(buffer.assign(storage.data(), 8), 8u);
   EXPECT_EQ(buffer.position(), 0u);
   EXPECT_EQ(storage[0], 0x34);  // assign does not clear the storage
@@ -207,17 +205,16 @@ TEST_P(VrkValueText, Examples) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, VrkValueText,
-    ::testing::Values(
-        VrkCase{"u8", 1, {0xC8}, "200", 1}, VrkCase{"u16", 2, {0x01, 0x00}, "256", 2},
-        VrkCase{"u64", 4, {0, 0, 0, 1, 0, 0, 0, 0}, "4294967296", 8},
-        VrkCase{"fixed_point_padded", 14, {0, 0, 0, 12, 0, 0, 0, 5}, "12.0005", 8},
-        VrkCase{"fixed_point_wide", 14, {0, 0, 0, 3, 0, 0, 0x30, 0x39}, "3.12345", 8},
-        VrkCase{"fraction", 15, {0, 0, 0, 12, 0, 0, 0x87, 0x07}, "12.34567", 8},
-        VrkCase{"small_fraction", 15, {0, 0, 0, 0, 0, 0, 0, 5}, "0.00005", 8},
-        VrkCase{"date_clamped", 11, {0x24, 0x02, 0x30, 0x13, 0x45, 0x10}, "29/02/2024 13:45:10", 6},
-        VrkCase{"date", 11, {0x23, 0x12, 0x31, 0x23, 0x59, 0x59}, "31/12/2023 23:59:59", 6},
-        VrkCase{"text_to_zero", 5, {0x00, 0x04, 0x41, 0x42, 0x00, 0x43}, "AB", 6},
-        VrkCase{"nothing", 6, {0x01}, "", 0}),
+    ::testing::Values(VrkCase{"u8", 1, {0xC8}, "200", 1}, VrkCase{"u16", 2, {0x01, 0x00}, "256", 2},
+                      VrkCase{"u64", 4, {0, 0, 0, 1, 0, 0, 0, 0}, "4294967296", 8},
+                      VrkCase{"fixed_point_padded", 14, {0, 0, 0, 12, 0, 0, 0, 5}, "12.0005", 8},
+                      VrkCase{"fixed_point_wide", 14, {0, 0, 0, 3, 0, 0, 0x30, 0x39}, "3.12345", 8},
+                      VrkCase{"fraction", 15, {0, 0, 0, 12, 0, 0, 0x87, 0x07}, "12.34567", 8},
+                      VrkCase{"small_fraction", 15, {0, 0, 0, 0, 0, 0, 0, 5}, "0.00005", 8},
+                      VrkCase{"date_clamped", 11, {0x24, 0x02, 0x30, 0x13, 0x45, 0x10}, "29/02/2024 13:45:10", 6},
+                      VrkCase{"date", 11, {0x23, 0x12, 0x31, 0x23, 0x59, 0x59}, "31/12/2023 23:59:59", 6},
+                      VrkCase{"text_to_zero", 5, {0x00, 0x04, 0x41, 0x42, 0x00, 0x43}, "AB", 6},
+                      VrkCase{"nothing", 6, {0x01}, "", 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(VrkParser, FieldsAndErrors) {
@@ -294,9 +291,7 @@ TEST(Base64, RoundTripsAllByteValuesLikePython) {
   Bytes all(256);
   for (int i = 0; i < 256; ++i) all[i] = static_cast<uint8_t>(i);
   std::string encoded = sdk::utils::base64_encode(all.data(), all.size());
-  FILE* pipe = popen(
-      "/usr/bin/python3 -c \"import base64;print(base64.b64encode(bytes(range(256))).decode())\"",
-      "r");
+  FILE* pipe = popen("/usr/bin/python3 -c \"import base64;print(base64.b64encode(bytes(range(256))).decode())\"", "r");
   ASSERT_NE(pipe, nullptr);
   std::string line(400, '\0');
   ASSERT_NE(fgets(line.data(), static_cast<int>(line.size()), pipe), nullptr);

@@ -29,8 +29,8 @@ class KeepingWriter : public grpc::ServerWriterInterface<TestSpecialCmdReply> {
 using Listener = tvx::services::SpecialCmdListenerGrpc<TestSpecialCmdReply, int, TestDataCop>;
 
 std::vector<std::uint8_t> column(std::uint16_t class_id, std::vector<std::uint8_t> ln, std::uint8_t attribute) {
-  std::vector<std::uint8_t> out = {0x02, 0x04, 0x12, static_cast<std::uint8_t>(class_id >> 8),
-                                   static_cast<std::uint8_t>(class_id), 0x09, 0x06};
+  std::vector<std::uint8_t> out = {
+      0x02, 0x04, 0x12, static_cast<std::uint8_t>(class_id >> 8), static_cast<std::uint8_t>(class_id), 0x09, 0x06};
   for (std::uint8_t b : ln) out.push_back(b);
   for (std::uint8_t b : {std::uint8_t{0x0F}, attribute, std::uint8_t{0x12}, std::uint8_t{0x00}, std::uint8_t{0x00}}) {
     out.push_back(b);
@@ -51,8 +51,7 @@ std::vector<std::uint8_t> event_columns(std::uint8_t count) {
 }
 
 std::vector<std::uint8_t> event_row(std::uint8_t code) {
-  return {0x02, 0x02, 0x09, 0x0C, 0x07, 0xE8, 0x02, 0x1D, 0x04, 0x17,
-          0x3B, 0x00, 0xFF, 0x80, 0x00, 0x00, 0x16, code};
+  return {0x02, 0x02, 0x09, 0x0C, 0x07, 0xE8, 0x02, 0x1D, 0x04, 0x17, 0x3B, 0x00, 0xFF, 0x80, 0x00, 0x00, 0x16, code};
 }
 
 std::vector<std::uint8_t> event_buffer(std::uint8_t rows) {
@@ -72,19 +71,19 @@ struct Rig {
   Listener listener;
 
   explicit Rig(std::uint32_t page_size, bool send_header = false)
-      : listener(writer, &columns, &rows,
-                 [](TestSpecialCmdReply& reply) { reply.mutable_header()->set_serial_number("42"); },
-                 page_size, [this]() -> const std::map<int, TestDataCop>& { return magnitudes; },
-                 tvx::testing::EVENT_CODE_CO,
-                 [](TestSpecialCmdReply& reply, const Listener::Columns&, const special_cmd::Row& row) {
-                   auto& data = *reply.mutable_buffer()->add_data();
-                   for (std::size_t i = 0; i < row.size(); ++i) {
-                     auto& value = *data.add_values();
-                     value.set_value(row[i]);
-                     value.set_channel_number(static_cast<std::uint32_t>(i + 1));
-                   }
-                 },
-                 send_header) {}
+      : listener(
+            writer, &columns, &rows,
+            [](TestSpecialCmdReply& reply) { reply.mutable_header()->set_serial_number("42"); }, page_size,
+            [this]() -> const std::map<int, TestDataCop>& { return magnitudes; }, tvx::testing::EVENT_CODE_CO,
+            [](TestSpecialCmdReply& reply, const Listener::Columns&, const special_cmd::Row& row) {
+              auto& data = *reply.mutable_buffer()->add_data();
+              for (std::size_t i = 0; i < row.size(); ++i) {
+                auto& value = *data.add_values();
+                value.set_value(row[i]);
+                value.set_channel_number(static_cast<std::uint32_t>(i + 1));
+              }
+            },
+            send_header) {}
 
   // Runs one GET as the client does: finished false, blocks, finished true.
   void get(int mode, const std::vector<std::uint8_t>& bytes, std::size_t block_size) {
@@ -108,9 +107,9 @@ TEST(SpecialCmdListenerGrpc, CaptureObjectsGoOutOnceAllHaveArrived) {
   ASSERT_EQ(objects.size(), 3);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(objects[i].channel_number(), static_cast<std::uint32_t>(i + 1));
   EXPECT_EQ(objects[0].magnitude(), tvx::testing::DATE_TIME_CO);
-  EXPECT_EQ(objects[0].unit(), sdk::DATE_TIME);             // unit code 17
+  EXPECT_EQ(objects[0].unit(), sdk::DATE_TIME);                    // unit code 17
   EXPECT_EQ(objects[1].magnitude(), tvx::testing::EVENT_CODE_CO);  // not in the table: default
-  EXPECT_EQ(objects[1].unit(), sdk::WITHOUT_UNITY);         // unit code 38
+  EXPECT_EQ(objects[1].unit(), sdk::WITHOUT_UNITY);                // unit code 38
 }
 
 struct PageCase {
@@ -126,7 +125,7 @@ TEST(SpecialCmdListenerGrpc, RowsArePagedWithTheirProgress) {
       {10, 25, 37, {10, 10, 5}, 3},
       {10, 25, 1000, {10, 10, 5}, 3},  // all rows in one block
       {10, 25, 5, {10, 10, 5}, 3},     // rows cut over several blocks
-      {0, 3, 18, {1, 1, 1}, 3},  // page size 0 behaves as 1
+      {0, 3, 18, {1, 1, 1}, 3},        // page size 0 behaves as 1
       {5, 5, 7, {5}, 1},
   };
   for (const auto& c : cases) {

@@ -28,7 +28,8 @@ TEST(DlmsReasons, TableEndsAndResultMappings) {
   EXPECT_EQ(dlms_exception_reason(69), 98);
   EXPECT_EQ(dlms_exception_reason(70), 99);
   EXPECT_EQ(dlms_exception_reason(-1), 99);
-  for (uint8_t r : std::initializer_list<uint8_t>{0, 5, 6, 7, 8, 10, 250}) EXPECT_EQ(data_access_result_code(r), 47) << int(r);
+  for (uint8_t r : std::initializer_list<uint8_t>{0, 5, 6, 7, 8, 10, 250})
+    EXPECT_EQ(data_access_result_code(r), 47) << int(r);
   EXPECT_EQ(data_access_result_code(19), 46);
   EXPECT_EQ(action_result_code(0), 48);
   EXPECT_EQ(action_result_code(247), 67);
@@ -37,7 +38,8 @@ TEST(DlmsReasons, TableEndsAndResultMappings) {
   EXPECT_STREQ(DlmsException(22).what(), "DLMSErrorException 22");
   tvx::dlms::DlmsExceptionProto reply;
   set_dlms_exception_reason(62, reply);
-  EXPECT_EQ(reply.result(), tvx::dlms::DlmsExceptionProto::OPERATE_SUCCESS_RELAY_CONNECTING_METER_PROCESS_THE_CONNECTION);
+  EXPECT_EQ(reply.result(),
+            tvx::dlms::DlmsExceptionProto::OPERATE_SUCCESS_RELAY_CONNECTING_METER_PROCESS_THE_CONNECTION);
   set_dlms_exception_reason(1000, reply);
   EXPECT_EQ(reply.result(), tvx::dlms::DlmsExceptionProto::DLMS_EXCEPTION_NOT_MAP);
 }
@@ -56,8 +58,7 @@ TEST(DlmsReasons, EveryTableReasonNamesItsCode) {
 
 // ---------- settings ----------
 
-tvx::dlms::DlmsRequestInfo request(tvx::dlms::AuthenticationModeProto auth,
-                                   tvx::dlms::KeyFormatProto format) {
+tvx::dlms::DlmsRequestInfo request(tvx::dlms::AuthenticationModeProto auth, tvx::dlms::KeyFormatProto format) {
   tvx::dlms::DlmsRequestInfo info;
   info.set_authentication_mode(auth);
   info.set_communication_mode(tvx::dlms::HDLC_ONLY);
@@ -255,9 +256,7 @@ struct WriteCase {
 
 class SerializerExamples : public ::testing::TestWithParam<WriteCase> {};
 
-TEST_P(SerializerExamples, WriteTheExactBytes) {
-  EXPECT_EQ(serialize(GetParam().write), GetParam().expected);
-}
+TEST_P(SerializerExamples, WriteTheExactBytes) { EXPECT_EQ(serialize(GetParam().write), GetParam().expected); }
 
 sdk::utils::SdkDateTime example_date_time() {
   sdk::utils::SdkDateTime dt{};
@@ -393,10 +392,12 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"time", {0x1B, 0x0C, 0x1E, 0x05, 0xFF}, F::DEFAULT_FORMAT, "12:30:05:00"},
         ValueCase{"date_time",
                   {0x19, 0x07, 0xE8, 0x03, 0x05, 0x03, 0x0E, 0x07, 0x09, 0x00, 0x80, 0x00, 0x00},
-                  F::DEFAULT_FORMAT, "05/03/2024 14:07:09"},
+                  F::DEFAULT_FORMAT,
+                  "05/03/2024 14:07:09"},
         ValueCase{"date_time_hint",
                   {0x09, 0x0C, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x80, 0x00, 0x00},
-                  F::DATE_TIME_FORMAT, "DD/MM/YYYY hh:mm:ss"},
+                  F::DATE_TIME_FORMAT,
+                  "DD/MM/YYYY hh:mm:ss"},
         ValueCase{"bitstring_consumed", {0x04, 0x0A, 0x05, 0xC0}, F::DEFAULT_FORMAT, "TODO BITSTRING"},
         ValueCase{"utf8_consumed", {0x0C, 0x02, 0xC3, 0xA9}, F::DEFAULT_FORMAT, "TODO UTF8_STRING"}),
     [](const auto& p) { return std::string(p.param.name); });

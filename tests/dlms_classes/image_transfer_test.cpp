@@ -56,7 +56,8 @@ struct ScriptedMeter {
     using B = ReplyBlocks;
     if (r.service == Request::Get) {
       switch (r.index) {
-        case 2: return B{{0x06, 0, 0, static_cast<uint8_t>(block_size >> 8), static_cast<uint8_t>(block_size)}};
+        case 2:
+          return B{{0x06, 0, 0, static_cast<uint8_t>(block_size >> 8), static_cast<uint8_t>(block_size)}};
         case 4: {
           uint32_t n = blocks;
           if (!missing_reports.empty()) {
@@ -65,21 +66,31 @@ struct ScriptedMeter {
           }
           return B{{0x06, 0, 0, 0, static_cast<uint8_t>(n)}};
         }
-        case 5: return B{{0x03, static_cast<uint8_t>(enabled ? 1 : 0)}};
+        case 5:
+          return B{{0x03, static_cast<uint8_t>(enabled ? 1 : 0)}};
         case 6: {
           const uint8_t now = status;
           status = status_after_read(status);
           return B{{0x16, now}};
         }
-        case 7: return B{{0x01, 0x01, 0x02, 0x03, 0x06, 0, 0, 0, 10, 0x09, 0x01, 0x41, 0x09, 0x00}};
+        case 7:
+          return B{{0x01, 0x01, 0x02, 0x03, 0x06, 0, 0, 0, 10, 0x09, 0x01, 0x41, 0x09, 0x00}};
       }
     }
     if (r.service == Request::Action) {
       switch (r.index) {
-        case 1: status = 1; break;
-        case 2: sent_blocks.push_back(r.payload[6]); break;  // 02 02 06 n n n n
-        case 3: status = 3; break;
-        case 4: status = 6; break;
+        case 1:
+          status = 1;
+          break;
+        case 2:
+          sent_blocks.push_back(r.payload[6]);
+          break;  // 02 02 06 n n n n
+        case 3:
+          status = 3;
+          break;
+        case 4:
+          status = 6;
+          break;
       }
     }
     return {};
@@ -110,7 +121,7 @@ struct TransferFixture : ::testing::Test {
 TEST_F(TransferFixture, CleanTransferReportsTheStagesInOrder) {
   meter.blocks = 10;
   run(1000, 4);
-  const std::vector<Report> expected{{1, 0, 10}, {2, 0, 10},  {3, 0, 10},  {3, 4, 10}, {3, 8, 10},
+  const std::vector<Report> expected{{1, 0, 10},  {2, 0, 10},  {3, 0, 10},  {3, 4, 10}, {3, 8, 10},
                                      {4, 10, 10}, {5, 10, 10}, {6, 10, 10}, {7, 10, 10}};
   EXPECT_EQ(progress.reports, expected);
   EXPECT_EQ(sleeper.waits, (std::vector<long long>{90000, 120000}));
@@ -253,8 +264,12 @@ class PackageFiles : public ::testing::Test {
     return write(nlohmann::json{{"hashCode", hash}, {"meterLine", "L"}, {"parameters", parameters}}.dump());
   }
   std::map<std::string, std::string> ng_parameters(const std::string& ver_type) {
-    return {{"FileType", "01"}, {"EnType", "02"}, {"CheckType", "03"}, {"VerType", ver_type},
-            {"Verification", "ABCDE"}, {"PublicKey", "PK"},
+    return {{"FileType", "01"},
+            {"EnType", "02"},
+            {"CheckType", "03"},
+            {"VerType", ver_type},
+            {"Verification", "ABCDE"},
+            {"PublicKey", "PK"},
             {"Firmware", sdk::utils::base64_encode(zlib_compress(std::string(1000, 'f')))}};
   }
   std::vector<std::string> paths_;
@@ -271,7 +286,8 @@ TEST_F(PackageFiles, MalformedPackagesAreRejected) {
       R"({"hashCode":"", // comment
           "meterLine":"","parameters":{}})",
   };
-  for (const char* text : bad) EXPECT_THROW(sdk::utils::ReadTVX{write(text)}, sdk::utils::ReadTVXErrorInvalidTVXFile) << text;
+  for (const char* text : bad)
+    EXPECT_THROW(sdk::utils::ReadTVX{write(text)}, sdk::utils::ReadTVXErrorInvalidTVXFile) << text;
   EXPECT_THROW(sdk::utils::ReadTVX{"/nonexistent/package.tvx"}, sdk::utils::ReadTVXErrorInvalidTVXFile);
 }
 
@@ -283,8 +299,8 @@ TEST_F(PackageFiles, HashIsCheckedOverTheCanonicalParameters) {
   // The digest of another serialisation (spacing, member order, letter case) matches.
   std::string lower = sdk::utils::tvx_parameters_digest({{"A", "1"}, {"B", "2"}});
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  sdk::utils::ReadTVX spaced(write("{ \"parameters\" : { \"B\" : \"2\" ,\n \"A\" : \"1\" }, \"meterLine\":\"\", \"hashCode\": \"" +
-                                   lower + "\" }"));
+  sdk::utils::ReadTVX spaced(write(
+      "{ \"parameters\" : { \"B\" : \"2\" ,\n \"A\" : \"1\" }, \"meterLine\":\"\", \"hashCode\": \"" + lower + "\" }"));
   EXPECT_TRUE(spaced.hash_matches());
   // Digests of the compact text with non-ASCII characters as UTF-8 or as \u
   // escapes (both as Python's json module writes them) are both accepted.

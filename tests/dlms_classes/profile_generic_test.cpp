@@ -60,7 +60,8 @@ TEST(ProfileGenericListener, RowCutByBlockEndIsCompletedByTheNextCall) {
   Bytes all = hex(kThreeRows);
   const std::size_t middle_of_row_2 = 2 + 28 + 10;
   CollectingListener listener;
-  Rows rows = feed(listener, {Bytes(all.begin(), all.begin() + middle_of_row_2), Bytes(all.begin() + middle_of_row_2, all.end())});
+  Rows rows = feed(
+      listener, {Bytes(all.begin(), all.begin() + middle_of_row_2), Bytes(all.begin() + middle_of_row_2, all.end())});
   EXPECT_EQ(listener.results, (std::vector<bool>{false, true}));
   EXPECT_EQ(listener.processed(), 4u);
   ASSERT_EQ(rows.size(), 3u);
@@ -84,8 +85,9 @@ TEST(ProfileGenericListener, EmptyArrayRaisesBeforeAnyRow) {
 }
 
 TEST(ProfileGenericListener, CaptureObjectDefinitionsAcrossBlocks) {
-  Bytes all = hex("01 02 02 04 12 00 03 09 06 01 00 01 08 00 FF 0F 02 12 00 00"
-                  " 02 04 12 00 08 09 06 00 00 01 00 00 FF 0F 02 12 00 00");
+  Bytes all =
+      hex("01 02 02 04 12 00 03 09 06 01 00 01 08 00 FF 0F 02 12 00 00"
+          " 02 04 12 00 08 09 06 00 00 01 00 00 FF 0F 02 12 00 00");
   for (std::size_t size : {all.size(), std::size_t{7}, std::size_t{1}}) {
     CollectingListener listener;
     listener.begin_capture_objects_read();
@@ -113,7 +115,8 @@ class HandingOnListener : public ProfileGenericListener {
   bool on_data(ReplyBlocks& blocks) override {
     const bool result = mode() == kModeBuffer ? on_buffer_block(blocks) : on_capture_objects_block(blocks);
     for (; !rows().empty(); rows().pop_front()) handed_rows.push_back(rows().front());
-    for (; !capture_objects().empty(); capture_objects().pop_front()) handed_objects.push_back(capture_objects().front());
+    for (; !capture_objects().empty(); capture_objects().pop_front())
+      handed_objects.push_back(capture_objects().front());
     return result;
   }
   Rows handed_rows;
@@ -139,8 +142,8 @@ void restart_as_the_client_does(ProfileGenericListener& listener, ReplyBlocks& q
 Bytes five_rows() {
   Bytes out = {0x01, 0x05};
   for (uint8_t i = 1; i <= 5; ++i) {
-    for (uint8_t b : {uint8_t{0x02}, uint8_t{0x02}, uint8_t{0x06}, uint8_t{0}, uint8_t{0}, uint8_t{0}, i,
-                      uint8_t{0x12}, uint8_t{0}, static_cast<uint8_t>(10 * i)}) {
+    for (uint8_t b : {uint8_t{0x02}, uint8_t{0x02}, uint8_t{0x06}, uint8_t{0}, uint8_t{0}, uint8_t{0}, i, uint8_t{0x12},
+                      uint8_t{0}, static_cast<uint8_t>(10 * i)}) {
       out.push_back(b);
     }
   }
@@ -189,9 +192,10 @@ TEST(ProfileGenericListenerRestart, BufferRowsAreHandedOnOnceEachInOrder) {
 }
 
 TEST(ProfileGenericListenerRestart, CaptureObjectsAreStoredOnceEach) {
-  Bytes all = hex("01 03 02 04 12 00 03 09 06 01 00 01 08 00 FF 0F 02 12 00 00"
-                  " 02 04 12 00 08 09 06 00 00 01 00 00 FF 0F 02 12 00 00"
-                  " 02 04 12 00 04 09 06 01 00 02 08 00 FF 0F 03 12 00 01");
+  Bytes all =
+      hex("01 03 02 04 12 00 03 09 06 01 00 01 08 00 FF 0F 02 12 00 00"
+          " 02 04 12 00 08 09 06 00 00 01 00 00 FF 0F 02 12 00 00"
+          " 02 04 12 00 04 09 06 01 00 02 08 00 FF 0F 03 12 00 01");
   const std::vector<CaptureObject> expected = {CaptureObject(3, "1.0.1.8.0.255", 2, 0),
                                                CaptureObject(8, "0.0.1.0.0.255", 2, 0),
                                                CaptureObject(4, "1.0.2.8.0.255", 3, 1)};
@@ -280,8 +284,9 @@ TEST_F(ProfileOnClient, SecondBufferReadOnTheSameListenerStartsAfresh) {
 }
 
 TEST_F(ProfileOnClient, CaptureObjectsStopAtAnUnexpectedTypeAndRaiseOnTruncation) {
-  reply_with({hex("01 03 02 04 12 00 03 09 06 01 00 01 08 00 FF 0F 02 12 00 00"
-                  " 02 04 11 00 08 09 06 00 00 01 00 00 FF 0F 02 12 00 00")});
+  reply_with(
+      {hex("01 03 02 04 12 00 03 09 06 01 00 01 08 00 FF 0F 02 12 00 00"
+           " 02 04 11 00 08 09 06 00 00 01 00 00 FF 0F 02 12 00 00")});
   ProfileGeneric profile(load_profile, &client, nullptr);
   auto objects = profile.read_capture_objects();
   ASSERT_EQ(objects.size(), 1u);

@@ -71,8 +71,12 @@ json profile(int rows) {
   }
   return {{"class_id", 7},
           {"ln", "1.0.99.1.0.255"},
-          {"capture_objects", {{8, "0.0.1.0.0.255", 2, 0}, {3, "1.0.1.8.0.255", 2, 0}, {3, "1.0.2.8.0.255", 2, 0},
-                               {3, "1.0.31.7.0.255", 2, 0}, {3, "1.0.32.7.0.255", 2, 0}}},
+          {"capture_objects",
+           {{8, "0.0.1.0.0.255", 2, 0},
+            {3, "1.0.1.8.0.255", 2, 0},
+            {3, "1.0.2.8.0.255", 2, 0},
+            {3, "1.0.31.7.0.255", 2, 0},
+            {3, "1.0.32.7.0.255", 2, 0}}},
           {"rows", table}};
 }
 
@@ -83,8 +87,8 @@ void measure(const char* name, int rows, Read read) {
   const auto start = std::chrono::steady_clock::now();
   const std::size_t got = read();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%-10s rows=%6d read=%6zu  %9.0f rows/s  peak heap above start %8lld bytes, kept %lld\n", name,
-              rows, got, static_cast<double>(got) / seconds, peak_bytes.load() - before, live_bytes.load() - before);
+  std::printf("%-10s rows=%6d read=%6zu  %9.0f rows/s  peak heap above start %8lld bytes, kept %lld\n", name, rows, got,
+              static_cast<double>(got) / seconds, peak_bytes.load() - before, live_bytes.load() - before);
 }
 
 }  // namespace

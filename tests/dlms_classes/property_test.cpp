@@ -153,8 +153,8 @@ TEST(ScalerReader, DivisorFromScalerAndStructureSizeChecked) {
   struct Case {
     const char* bytes;
     uint32_t divisor;
-  } cases[] = {{"02 02 0F FE 16 1B", 100}, {"02 02 0F FC 16 1B", 10000}, {"02 02 0F 00 16 1E", 1},
-               {"02 02 0F 03 16 1E", 1}};
+  } cases[] = {
+      {"02 02 0F FE 16 1B", 100}, {"02 02 0F FC 16 1B", 10000}, {"02 02 0F 00 16 1E", 1}, {"02 02 0F 03 16 1E", 1}};
   for (const auto& c : cases) {
     Bytes data = hex(c.bytes);
     DlmsParser parser(data.data(), static_cast<uint32_t>(data.size()));

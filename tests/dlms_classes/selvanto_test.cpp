@@ -19,7 +19,9 @@ TEST(SelvantoMeter, UnservedOperationsRaiseAndSendNothing) {
   EXPECT_THROW(model.reserved_operation_2(), sdk::utils::FunctionNotImplemented);
   EXPECT_THROW(model.reserved_operation_3(), sdk::utils::FunctionNotImplemented);
   EXPECT_TRUE(client.requests.empty());
-  client.responder = [](const Request&) { return sdk::dlms::ReplyBlocks{hex("09 0C 07 E8 05 06 01 07 08 09 00 80 00 00")}; };
+  client.responder = [](const Request&) {
+    return sdk::dlms::ReplyBlocks{hex("09 0C 07 E8 05 06 01 07 08 09 00 80 00 00")};
+  };
   EXPECT_EQ(model.get_date_time().date.year, 2024);
   model.set_date_time(model.get_date_time());
   EXPECT_EQ(client.requests.back().payload.size(), 14u);

@@ -102,14 +102,13 @@ TEST(SimulatorEndToEnd, CaptureObjectsAndPeriodRoundTrip) {
   const auto read_back = profile.read_capture_objects();
   EXPECT_EQ(std::vector<CaptureObject>(read_back.begin(), read_back.end()), columns);
   profile.read_capture_objects_to_listener();
-  EXPECT_EQ(std::vector<CaptureObject>(listener.capture_objects().begin(), listener.capture_objects().end()),
-            columns);
+  EXPECT_EQ(std::vector<CaptureObject>(listener.capture_objects().begin(), listener.capture_objects().end()), columns);
 }
 
 TEST(SimulatorEndToEnd, PassiveCalendarRoundTripsAcrossBlockBoundaries) {
   // Small GET blocks: seasons, weeks and days all cross block ends.
   SimSession session(json{{"meter", {{"block_size", 17}}},
-                      {"objects", json::array({json{{"class_id", 20}, {"ln", "0.0.13.0.0.255"}}})}});
+                          {"objects", json::array({json{{"class_id", 20}, {"ln", "0.0.13.0.0.255"}}})}});
   ASSERT_TRUE(session.ready());
   session.client().connect();
   ActivityCalendar calendar(&session.client(), Obis(0, 0, 13, 0, 0, 255));
@@ -165,9 +164,13 @@ std::string make_package(const std::string& image, bool damage_hash) {
   compress2(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(image.data()),
             image.size(), 9);
   compressed.resize(size);
-  std::map<std::string, std::string> parameters{{"FileType", "01"},  {"EnType", "00"},   {"CheckType", "02"},
-                                                {"VerType", "V1.02"}, {"Verification", "A1B2C3"},
-                                                {"PublicKey", "KEY-1"}, {"Firmware", sdk::utils::base64_encode(compressed)}};
+  std::map<std::string, std::string> parameters{{"FileType", "01"},
+                                                {"EnType", "00"},
+                                                {"CheckType", "02"},
+                                                {"VerType", "V1.02"},
+                                                {"Verification", "A1B2C3"},
+                                                {"PublicKey", "KEY-1"},
+                                                {"Firmware", sdk::utils::base64_encode(compressed)}};
   std::string hash = sdk::utils::tvx_parameters_digest(parameters);
   if (damage_hash) hash[0] = hash[0] == 'A' ? 'B' : 'A';
   json document = {{"hashCode", hash}, {"meterLine", "NG"}, {"parameters", parameters}};
@@ -191,7 +194,8 @@ std::string write_temp(const std::string& text) {
 }
 
 TEST(SimulatorEndToEnd, ImageTransferOfABuiltPackageReportsTheProgressSequence) {
-  SimSession session(json{{"objects", json::array({json{{"class_id", 18}, {"ln", "0.0.44.0.0.255"}, {"block_size", 64}}})}});
+  SimSession session(
+      json{{"objects", json::array({json{{"class_id", 18}, {"ln", "0.0.44.0.0.255"}, {"block_size", 64}}})}});
   ASSERT_TRUE(session.ready());
   std::string image(640, '\0');
   for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<char>(i * 7);
@@ -205,7 +209,7 @@ TEST(SimulatorEndToEnd, ImageTransferOfABuiltPackageReportsTheProgressSequence) 
   ProgressLog progress;
   ImageTransfer transfer(&session.client(), Obis(0, 0, 44, 0, 0, 255), &firmware, 4, sleeper);
   transfer.run(progress, "KEY-1");
-  const std::vector<std::array<int32_t, 3>> expected{{1, 0, 10}, {2, 0, 10},  {3, 0, 10},  {3, 4, 10}, {3, 8, 10},
+  const std::vector<std::array<int32_t, 3>> expected{{1, 0, 10},  {2, 0, 10},  {3, 0, 10},  {3, 4, 10}, {3, 8, 10},
                                                      {4, 10, 10}, {5, 10, 10}, {6, 10, 10}, {7, 10, 10}};
   EXPECT_EQ(progress.reports, expected);
   EXPECT_EQ(sleeper.waits, (std::vector<long long>{90000, 120000}));
@@ -222,11 +226,26 @@ TEST(SimulatorEndToEnd, PackageWithAWrongHashIsRefusedBeforeAnyFrame) {
 
 json consumer_unit(const std::string& number, uint32_t energy) {
   json electric = {{"struct",
-                    {{{"u16", 231}}, {{"u32", 1250}}, {{"u32", 28875}}, {{"u8", 3}}, {{"u8", 0x11}},
-                     {{"u32", 40}}, {{"u32", 290}}, {{"u16", 98}}, {{"u16", 12}}}}};
+                    {{{"u16", 231}},
+                     {{"u32", 1250}},
+                     {{"u32", 28875}},
+                     {{"u8", 3}},
+                     {{"u8", 0x11}},
+                     {{"u32", 40}},
+                     {{"u32", 290}},
+                     {{"u16", 98}},
+                     {{"u16", 12}}}}};
   return {{"struct",
-           {{{"visible", number}}, {{"visible", "2.1"}}, {{"u8", 4}}, {{"u8", 1}}, {{"u32", energy}},
-            {{"u32", 0}}, {{"u32", 1}}, {{"u32", 2}}, {{"u32", 3}}, {{"u32", 4294967295u}},
+           {{{"visible", number}},
+            {{"visible", "2.1"}},
+            {{"u8", 4}},
+            {{"u8", 1}},
+            {{"u32", energy}},
+            {{"u32", 0}},
+            {{"u32", 1}},
+            {{"u32", 2}},
+            {{"u32", 3}},
+            {{"u32", 4294967295u}},
             {{"array", {electric}}}}}};
 }
 
@@ -235,17 +254,43 @@ TEST(SimulatorEndToEnd, SelvantoOperationsDecodeTheMeterObjects) {
   alarms.replace(0, 4, "0580");
   json objects = json::array({
       {{"class_id", 8}, {"ln", "0.0.1.0.0.255"}, {"start", "2024-05-06T07:08:09"}},
-      {{"class_id", 1}, {"ln", "0.0.96.2.187.255"},
-       {"value", {{"struct", {{{"visible", "CPU-1.4"}}, {{"visible", "SN42"}}, {{"datetime", "2024-05-06T07:08:09"}},
-                              {{"u8", 1}}, {{"u8", 2}}, {{"u8", 3}}, {{"u8", 4}}, {{"u8", 0}}}}}}},
-      {{"class_id", 1}, {"ln", "0.0.96.2.197.255"},
-       {"value", {{"struct", {{{"visible", "RC9"}}, {{"visible", "3.3"}}, {{"visible", "ABCD"}}, {{"u32", 5}},
-                              {{"u32", 6}}, {{"u32", 7}}, {{"u8", 0x1F}}}}}}},
-      {{"class_id", 3}, {"ln", "1.4.5.7.128.255"},
+      {{"class_id", 1},
+       {"ln", "0.0.96.2.187.255"},
+       {"value",
+        {{"struct",
+          {{{"visible", "CPU-1.4"}},
+           {{"visible", "SN42"}},
+           {{"datetime", "2024-05-06T07:08:09"}},
+           {{"u8", 1}},
+           {{"u8", 2}},
+           {{"u8", 3}},
+           {{"u8", 4}},
+           {{"u8", 0}}}}}}},
+      {{"class_id", 1},
+       {"ln", "0.0.96.2.197.255"},
+       {"value",
+        {{"struct",
+          {{{"visible", "RC9"}},
+           {{"visible", "3.3"}},
+           {{"visible", "ABCD"}},
+           {{"u32", 5}},
+           {{"u32", 6}},
+           {{"u32", 7}},
+           {{"u8", 0x1F}}}}}}},
+      {{"class_id", 3},
+       {"ln", "1.4.5.7.128.255"},
        {"value", {{"array", {consumer_unit("M1", 12345), consumer_unit("M2", 100)}}}}},
-      {{"class_id", 3}, {"ln", "1.3.5.7.128.255"},
-       {"value", {{"struct", {{{"datetime", "2024-05-06T07:08:09"}}, {{"visible", "SN42"}}, {{"u8", 2}}, {{"u8", 0}},
-                              {{"u8", 0}}, {{"u8", 1}}, {{"array", {consumer_unit("M3", 1)}}}}}}}},
+      {{"class_id", 3},
+       {"ln", "1.3.5.7.128.255"},
+       {"value",
+        {{"struct",
+          {{{"datetime", "2024-05-06T07:08:09"}},
+           {{"visible", "SN42"}},
+           {{"u8", 2}},
+           {{"u8", 0}},
+           {{"u8", 0}},
+           {{"u8", 1}},
+           {{"array", {consumer_unit("M3", 1)}}}}}}}},
       {{"class_id", 1}, {"ln", "0.2.97.129.6.255"}, {"value", {{"octets", alarms}}}},
       {{"class_id", 1}, {"ln", "0.0.143.0.0.255"}, {"value", {{"visible", "HomeNet"}}}},
       {{"class_id", 1}, {"ln", "0.0.144.0.0.255"}, {"value", {{"visible", "pw"}}}},
@@ -300,7 +345,8 @@ TEST(SimulatorEndToEnd, SelvantoOperationsDecodeTheMeterObjects) {
   // The simulator implements no method of the maker's class 129: the request
   // reaches it and its refusal (object undefined) comes back.
   try {
-    meter.exec_relay_operation({sdk::selvanto::ActionRelayDataType::BY_METER_NUMBER, {"M1", "M2"},
+    meter.exec_relay_operation({sdk::selvanto::ActionRelayDataType::BY_METER_NUMBER,
+                                {"M1", "M2"},
                                 sdk::selvanto::ActionRelayOperation::CLOSE});
     ADD_FAILURE();
   } catch (const DlmsException& failure) {

@@ -57,7 +57,8 @@ struct SimSession {
   sdk::dlms::managers::DlmsStack stack;
 
   explicit SimSession(const nlohmann::json& table)
-      : objects((tvx::Logger::instance().shutdown(), table)), sim({"--tcp", "--link", "wrapper", "--quiet", "--objects", objects.path()}) {
+      : objects((tvx::Logger::instance().shutdown(), table)),
+        sim({"--tcp", "--link", "wrapper", "--quiet", "--objects", objects.path()}) {
     if (sim.ready().empty()) return;
     sdk::phy::PhyTcpSettings tcp;
     tcp.host = "127.0.0.1";

@@ -141,13 +141,14 @@ TEST_P(AssociationMatrix, ConnectsAndCountsInvocationsOnce) {
   meter.service_replies.push_back(hex("C4 01 C1 00 09 02 12 34"));
   CosemAttributeDescriptor descriptor(1, Obis(0, 0, 96, 1, 0, 255), 2);
   DlmsClientListenerEmpty listener;
-  client.get(descriptor, [](DlmsSerializer&) {}, listener);
+  client.get(
+      descriptor, [](DlmsSerializer&) {}, listener);
   EXPECT_EQ(descriptor.response_data(), hex("09 02 12 34"));
 
   std::vector<std::uint32_t> expected;
-  if (policy != 0) expected.push_back(1);                            // InitiateRequest
+  if (policy != 0) expected.push_back(1);                              // InitiateRequest
   if (policy != 0 && hls) expected.push_back(mechanism == 5 ? 3 : 2);  // pass-3 ACTION
-  if (policy != 0) expected.push_back(expected.back() + 1);           // GET
+  if (policy != 0) expected.push_back(expected.back() + 1);            // GET
   EXPECT_EQ(meter.client_counters, expected);
 
   // A new association on the same key continues the count.

@@ -60,8 +60,8 @@ TEST(Ciphering, AgreesWithOpenSslUnderEveryPolicy) {
         aad.insert(aad.end(), params.ak().begin(), params.ak().end());
       }
       if (policy == 1) aad.insert(aad.end(), plain.begin(), plain.end());
-      const Bytes sealed = dlms_test::openssl_gcm_seal(hex("000102030405060708090A0B0C0D0E0F"), iv, aad,
-                                                       policy == 1 ? Bytes{} : plain);
+      const Bytes sealed =
+          dlms_test::openssl_gcm_seal(hex("000102030405060708090A0B0C0D0E0F"), iv, aad, policy == 1 ? Bytes{} : plain);
       Bytes expected{static_cast<std::uint8_t>(policy << 4)};
       expected.insert(expected.end(), iv.begin() + 8, iv.end());
       if (policy == 1) expected.insert(expected.end(), plain.begin(), plain.end());
@@ -109,9 +109,8 @@ TEST(Ciphering, AxdrContentLengths) {
   EXPECT_THROW(take_axdr_content(hex("CC 89 01 02 03 04 05 06 07 08 09"), 1), cosem::DlmsCosemErrorException);
   EXPECT_THROW(take_axdr_content(hex("CC"), 1), cosem::DlmsCosemErrorException);
 
-  for (const auto& [size, head] : {std::pair<std::size_t, Bytes>{127, {0xC8, 0x7F}},
-                                   {128, {0xC8, 0x81, 0x80}},
-                                   {256, {0xC8, 0x82, 0x01, 0x00}}}) {
+  for (const auto& [size, head] :
+       {std::pair<std::size_t, Bytes>{127, {0xC8, 0x7F}}, {128, {0xC8, 0x81, 0x80}}, {256, {0xC8, 0x82, 0x01, 0x00}}}) {
     const Bytes glo = frame_glo_apdu(0xC8, Bytes(size, 0));
     EXPECT_EQ(Bytes(glo.begin(), glo.begin() + static_cast<std::ptrdiff_t>(head.size())), head);
     EXPECT_EQ(glo.size(), head.size() + size);
@@ -131,7 +130,8 @@ TEST(InvocationCounter, ContinuesPerKeyAndTitleAndStopsAtExhaustion) {
 
 TEST(Authentication, HlsGmacPublicExample) {
   DlmsClientParams params = suite0_params(0, 5, {0x4D, 0x4D, 0x4D, 0x00, 0x00, 0x00, 0x00, 0x01});
-  const Bytes f = compute_hls_response(params, hex("503677524A323146"), [] { return 1u; }, kQuiet);
+  const Bytes f = compute_hls_response(
+      params, hex("503677524A323146"), [] { return 1u; }, kQuiet);
   EXPECT_EQ(f, hex("10 00000001 1A52FE7DD3E72748973C1E28"));
 }
 
@@ -140,8 +140,7 @@ TEST(Authentication, DigestAndAesMechanismsAgainstIndependentValues) {
   const Bytes secret = hex("101112131415161718191A1B1C1D1E1F");
   params.set_challenge(secret.data(), 16);
   // Reference values from Python's hashlib and cryptography.
-  EXPECT_EQ(compute_hls_response(params, hex("0001020304050607"), {}, kQuiet),
-            hex("2050af44ed8ca1013f8d08735fcb5cab"));
+  EXPECT_EQ(compute_hls_response(params, hex("0001020304050607"), {}, kQuiet), hex("2050af44ed8ca1013f8d08735fcb5cab"));
   Bytes long_challenge = hex("0001020304050607 0000000000000000 FFFF");
   EXPECT_EQ(compute_hls_response(params, long_challenge, {}, kQuiet), hex("2050af44ed8ca1013f8d08735fcb5cab"));
   params.set_authentication_mechanism(3);

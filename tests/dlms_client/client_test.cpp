@@ -8,8 +8,8 @@ namespace sdk::dlms {
 namespace {
 
 using dlms_test::Bytes;
-using dlms_test::FakeMeter;
 using dlms_test::fail_code;
+using dlms_test::FakeMeter;
 using dlms_test::hex;
 using dlms_test::reply;
 using dlms_test::ScriptedLink;
@@ -52,7 +52,10 @@ struct Fixture {
   CosemAttributeDescriptor descriptor{3, Obis(1, 0, 1, 8, 0, 255), 2};
   CountingListener listener;
 
-  DlmsParser& get() { return client.get(descriptor, [](DlmsSerializer&) {}, listener); }
+  DlmsParser& get() {
+    return client.get(
+        descriptor, [](DlmsSerializer&) {}, listener);
+  }
 };
 
 int code_of(const std::function<void()>& call) {
@@ -111,18 +114,18 @@ TEST(Get, ReplyErrorsTable) {
     const char* reply;
     int code;
   } cases[] = {
-      {"C4 01 C1 01 03", 35},           // read-write denied (raised after four repeats)
-      {"C4 01 C1 01 FA", 47},           // other reason
-      {"C4 01 C1 01 05", 32},           // not in the list
-      {"C4 01 C1", 30},                 // short
-      {"C4 07 C1 00 00", 30},           // unknown type
+      {"C4 01 C1 01 03", 35},              // read-write denied (raised after four repeats)
+      {"C4 01 C1 01 FA", 47},              // other reason
+      {"C4 01 C1 01 05", 32},              // not in the list
+      {"C4 01 C1", 30},                    // short
+      {"C4 07 C1 00 00", 30},              // unknown type
       {"C4 02 C1 00 00000001 01 03", 35},  // a block carrying an access result
       {"D8 01 05", 27},
       {"D8 00 01", 20},
       {"D8 07 07", 22},
       {"D8 01", 6},
-      {"C5 01 C1 00", 6},               // another service's reply
-      {"CC 05 30 00000001", 6},         // a ciphered reply while the policy is 0
+      {"C5 01 C1 00", 6},        // another service's reply
+      {"CC 05 30 00000001", 6},  // a ciphered reply while the policy is 0
   };
   for (const auto& c : cases) {
     Fixture f;
@@ -172,8 +175,8 @@ TEST(Set, BlockSizesForA600ByteValue) {
   EXPECT_EQ(Bytes(f.link.sent[2].begin(), f.link.sent[2].begin() + 10), hex("C1 03 C1 FF 00000003 81 86"));
   EXPECT_EQ(f.link.sent[2].size(), 10u + 134u);
   Bytes joined;
-  for (const auto& [frame, head] : {std::pair<const Bytes*, std::size_t>{&f.link.sent[0], 20}, {&f.link.sent[1], 10},
-                                    {&f.link.sent[2], 10}}) {
+  for (const auto& [frame, head] :
+       {std::pair<const Bytes*, std::size_t>{&f.link.sent[0], 20}, {&f.link.sent[1], 10}, {&f.link.sent[2], 10}}) {
     joined.insert(joined.end(), frame->begin() + static_cast<std::ptrdiff_t>(head), frame->end());
   }
   EXPECT_EQ(joined, value);
@@ -183,8 +186,8 @@ TEST(Set, MeterResultIsReported) {
   const struct {
     const char* reply;
     int code;
-  } cases[] = {{"C5 01 C1 00", -1}, {"C5 01 C1 03", 35}, {"C5 01 C1 01", 33}, {"C5 01", 31}, {"C5 09 C1 00", 31},
-               {"C5 02 C1 00000007", 31}};
+  } cases[] = {{"C5 01 C1 00", -1}, {"C5 01 C1 03", 35}, {"C5 01 C1 01", 33},
+               {"C5 01", 31},       {"C5 09 C1 00", 31}, {"C5 02 C1 00000007", 31}};
   for (const auto& c : cases) {
     Fixture f;
     f.link.responder = reply(hex(c.reply));
@@ -194,10 +197,9 @@ TEST(Set, MeterResultIsReported) {
   Fixture tiny;  // a PDU size that leaves no room for a block is refused before sending
   tiny.client.application_layer().state().server_max_receive_pdu_size = 22;
   tiny.link.sent.clear();
-  EXPECT_EQ(code_of([&] {
-              tiny.client.set(tiny.descriptor, [](DlmsSerializer& s) { s.write_octet_string(Bytes(10, 0)); });
-            }),
-            0);
+  EXPECT_EQ(
+      code_of([&] { tiny.client.set(tiny.descriptor, [](DlmsSerializer& s) { s.write_octet_string(Bytes(10, 0)); }); }),
+      0);
   EXPECT_TRUE(tiny.link.sent.empty());
 }
 

@@ -43,7 +43,8 @@ TEST(SmallHelpers, DurationsStatesAndFlags) {
   const struct {
     std::uint16_t seconds, value;
     std::uint32_t unit;
-  } durations[] = {{0, 0, 19}, {59, 59, 19}, {60, 1, 20}, {3599, 59, 20}, {3600, 1, 21}, {7199, 1, 21}, {65535, 18, 21}};
+  } durations[] = {{0, 0, 19},    {59, 59, 19},  {60, 1, 20},    {3599, 59, 20},
+                   {3600, 1, 21}, {7199, 1, 21}, {65535, 18, 21}};
   for (const auto& d : durations) {
     const Duration got = seconds_to_duration(d.seconds);
     EXPECT_EQ(got.value, d.value) << d.seconds;
@@ -61,7 +62,8 @@ TEST(SmallHelpers, DurationsStatesAndFlags) {
   EXPECT_EQ((std::array<std::uint32_t, 5>{inverted.bit0, inverted.bit1, inverted.bit2, inverted.bit3, inverted.bit4}),
             (std::array<std::uint32_t, 5>{0, 1, 0, 1, 0}));
   const ThreeFlags three = three_flags(0x15);
-  EXPECT_EQ((std::array<std::uint32_t, 3>{three.bit0, three.bit1, three.bit2}), (std::array<std::uint32_t, 3>{1, 0, 1}));
+  EXPECT_EQ((std::array<std::uint32_t, 3>{three.bit0, three.bit1, three.bit2}),
+            (std::array<std::uint32_t, 3>{1, 0, 1}));
   const InvertedFlagAndMarker marker = inverted_flag_and_marker(0x15);
   EXPECT_EQ(marker.bit0_clear, 0u);
   EXPECT_EQ(marker.marker, 1u);

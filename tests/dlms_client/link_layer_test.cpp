@@ -48,12 +48,12 @@ TEST(Exchange, RetryBoundsOnASilentDevice) {
   }
   ScriptedLink one(with_retries(1));
   EXPECT_THROW(one.exchange(nullptr, 0, false), sdk::phy::PhyExceptionTimeout);
-  EXPECT_EQ(one.log_lines, (std::vector<std::string>{
-                               "Writing information frame, attempt 1", "Reading information frame, attempt 1",
-                               "Timeout while reading information frame, attempt 1",
-                               "Writing information frame, attempt 2", "Reading information frame, attempt 2",
-                               "Timeout while reading information frame, attempt 2",
-                               "Maximum number of retries reached, throwing exception"}));
+  EXPECT_EQ(one.log_lines,
+            (std::vector<std::string>{"Writing information frame, attempt 1", "Reading information frame, attempt 1",
+                                      "Timeout while reading information frame, attempt 1",
+                                      "Writing information frame, attempt 2", "Reading information frame, attempt 2",
+                                      "Timeout while reading information frame, attempt 2",
+                                      "Maximum number of retries reached, throwing exception"}));
 }
 
 TEST(Exchange, TransportFailuresWaitASecondAndStopAt30Attempts) {
@@ -181,7 +181,8 @@ TEST(Factory, ModesAndMissingParameters) {
   } catch (const std::invalid_argument& e) {
     EXPECT_STREQ(e.what(), "HdlcParameters should not be null");
   }
-  for (int mode : {0, 4, -1}) EXPECT_THROW(make_link_layer(phy, settings, &hdlc, mode, builders), LinkLayerErrorUnknownType);
+  for (int mode : {0, 4, -1})
+    EXPECT_THROW(make_link_layer(phy, settings, &hdlc, mode, builders), LinkLayerErrorUnknownType);
   settings.set_communication_mode(3);
   EXPECT_NE(make_link_layer(phy, settings, nullptr, builders), nullptr);
   EXPECT_EQ(built_wrapper, 2);

@@ -49,11 +49,16 @@ Bytes openssl_aes_block(const Bytes& key, Bytes block) {
 
 std::uint8_t glo_of(std::uint8_t plain_tag) {
   switch (plain_tag) {
-    case 0x08: return 0x28;
-    case 0xC4: return 0xCC;
-    case 0xC5: return 0xCD;
-    case 0xC7: return 0xCF;
-    default: return plain_tag;
+    case 0x08:
+      return 0x28;
+    case 0xC4:
+      return 0xCC;
+    case 0xC5:
+      return 0xCD;
+    case 0xC7:
+      return 0xCF;
+    default:
+      return plain_tag;
   }
 }
 
@@ -228,9 +233,13 @@ Bytes FakeMeter::protect(const Bytes& plain) {
 
 Bytes FakeMeter::f(const Bytes& challenge) {
   switch (mechanism) {
-    case 2: return openssl_aes_block(secret, Bytes(challenge.begin(), challenge.begin() + std::min<std::size_t>(16, challenge.size())));
-    case 3: return openssl_digest(EVP_md5(), concat({challenge, secret}));
-    case 4: return openssl_digest(EVP_sha1(), concat({challenge, secret}));
+    case 2:
+      return openssl_aes_block(
+          secret, Bytes(challenge.begin(), challenge.begin() + std::min<std::size_t>(16, challenge.size())));
+    case 3:
+      return openssl_digest(EVP_md5(), concat({challenge, secret}));
+    case 4:
+      return openssl_digest(EVP_sha1(), concat({challenge, secret}));
     default: {
       const std::uint32_t counter = ++server_counter;
       Bytes iv = title;
@@ -266,10 +275,15 @@ Bytes FakeMeter::answer_aarq(const Bytes& aarq) {
     p += 2 + len;
   }
   const std::uint8_t context_last = policy != 0 ? 3 : 1;
-  Bytes body = concat({hex("A1 09 06 07 60 85 74 05 08 01"), {context_last}, hex("A2 03 02 01 00 A3 05 A1 03 02 01 00")});
+  Bytes body =
+      concat({hex("A1 09 06 07 60 85 74 05 08 01"), {context_last}, hex("A2 03 02 01 00 A3 05 A1 03 02 01 00")});
   if (policy != 0 || mechanism == 5) body = concat({body, hex("A4 0A 04 08"), title});
   if (mechanism >= 2) {
-    body = concat({body, hex("88 02 07 80 89 07 60 85 74 05 08 02"), {mechanism}, {0xAA, static_cast<std::uint8_t>(stoc.size() + 2), 0x80, static_cast<std::uint8_t>(stoc.size())}, stoc});
+    body = concat({body,
+                   hex("88 02 07 80 89 07 60 85 74 05 08 02"),
+                   {mechanism},
+                   {0xAA, static_cast<std::uint8_t>(stoc.size() + 2), 0x80, static_cast<std::uint8_t>(stoc.size())},
+                   stoc});
   }
   const Bytes initiate = initiate_response();
   Bytes user{0xBE, static_cast<std::uint8_t>(initiate.size() + 2), 0x04, static_cast<std::uint8_t>(initiate.size())};
@@ -282,8 +296,8 @@ Bytes FakeMeter::respond(const Bytes& request) {
   if (!request.empty() && request[0] == 0x60) return answer_aarq(request);
   const Bytes plain = unprotect(request);
   plain_requests.push_back(plain);
-  if (plain.size() > 11 && plain[0] == 0xC3 && plain[3] == 0x00 && plain[4] == 0x0F && plain[5] == 0 &&
-      plain[6] == 0 && plain[7] == 40) {
+  if (plain.size() > 11 && plain[0] == 0xC3 && plain[3] == 0x00 && plain[4] == 0x0F && plain[5] == 0 && plain[6] == 0 &&
+      plain[7] == 40) {
     // Pass 3: check f(StoC) as the meter would, answer f(CtoS).
     if (reject_pass3) return protect(hex("C7 01 C1 03"));
     Bytes answer = f(ctos);

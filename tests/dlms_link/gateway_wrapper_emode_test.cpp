@@ -144,8 +144,9 @@ struct OpenerRig {
 TEST(EModeOpener, SignOnIdentificationAcknowledgement) {
   OpenerRig rig;
   rig.phy.respond = [](const Bytes& w) -> std::vector<Bytes> {
-    if (w == hex("2F 3F 21 0D 0A")) return {concat({hex("00 55"), Bytes(kIdentification.begin(), kIdentification.begin() + 6)}),
-                                            Bytes(kIdentification.begin() + 6, kIdentification.end())};
+    if (w == hex("2F 3F 21 0D 0A"))
+      return {concat({hex("00 55"), Bytes(kIdentification.begin(), kIdentification.begin() + 6)}),
+              Bytes(kIdentification.begin() + 6, kIdentification.end())};
     return {};
   };
   sdk::e_mode::EModeOpener opener(rig.phy, 100, rig.clock, rig.log);

@@ -32,15 +32,27 @@ TEST(HdlcReferenceFrames, BuiltByteForByte) {
     const char* expected;
   };
   const Case cases[] = {
-      {"SNRM with default parameters", {0x03}, kControlSnrm, encode_snrm_parameters(522, 522),
+      {"SNRM with default parameters",
+       {0x03},
+       kControlSnrm,
+       encode_snrm_parameters(522, 522),
        "7E A0 20 03 21 93 7D D9 81 80 14 05 02 02 0A 06 02 02 0A 07 04 00 00 00 01 08 04 00 00 00 01 3B 69 7E"},
       {"DISC", {0x03}, kControlDisc, {}, "7EA00703215303C77E"},
-      {"first I-frame", {0x03}, 0x00, concat({{0xE6, 0xE6, 0x00}, kClockGet}),
+      {"first I-frame",
+       {0x03},
+       0x00,
+       concat({{0xE6, 0xE6, 0x00}, kClockGet}),
        "7EA019032110 7FDA E6E600 C001C100080000010000FF0200 601A 7E"},
-      {"I-frame after one counted reply", {0x03}, 0x22, concat({{0xE6, 0xE6, 0x00}, kClockGet}),
+      {"I-frame after one counted reply",
+       {0x03},
+       0x22,
+       concat({{0xE6, 0xE6, 0x00}, kClockGet}),
        "7EA019032132 6FD8 E6E600 C001C100080000010000FF0200 601A 7E"},
       {"SNRM, 2-byte server address, no parameters", {0x02, 0x23}, kControlSnrm, {}, "7EA00802232193BD647E"},
-      {"SNRM, 4-byte server address, no parameters", {0x00, 0x02, 0x00, 0x23}, kControlSnrm, {},
+      {"SNRM, 4-byte server address, no parameters",
+       {0x00, 0x02, 0x00, 0x23},
+       kControlSnrm,
+       {},
        "7EA00A00020023219318717E"},
   };
   for (const auto& c : cases) {
@@ -195,9 +207,9 @@ TEST(HdlcFrameCheck, CodesInTheirOrder) {
       {"I-frame without information field", no_info_i.encode(), server, false, 0x20, kHdlcInvalidLlc},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(check_hdlc_frame(c.frame.data(), c.frame.size(), {c.configured_server, 0x21, c.broadcast},
-                               c.expected_control),
-              c.code)
+    EXPECT_EQ(
+        check_hdlc_frame(c.frame.data(), c.frame.size(), {c.configured_server, 0x21, c.broadcast}, c.expected_control),
+        c.code)
         << c.name;
   }
 }

@@ -16,10 +16,18 @@ LineSpeed read_line_speed(const std::string& path) {
   if (ioctl(fd, TCGETS2, &t) == 0) {
     speed.baud = t.c_ospeed;
     switch (t.c_cflag & CSIZE) {
-      case CS5: speed.data_bits = 5; break;
-      case CS6: speed.data_bits = 6; break;
-      case CS7: speed.data_bits = 7; break;
-      default: speed.data_bits = 8; break;
+      case CS5:
+        speed.data_bits = 5;
+        break;
+      case CS6:
+        speed.data_bits = 6;
+        break;
+      case CS7:
+        speed.data_bits = 7;
+        break;
+      default:
+        speed.data_bits = 8;
+        break;
     }
   }
   close(fd);

@@ -14,7 +14,8 @@ using sdk::dlms::HdlcParameters;
 
 namespace {
 
-const Bytes kSnrm = hex("7E A0 20 03 21 93 7D D9 81 80 14 05 02 02 0A 06 02 02 0A 07 04 00 00 00 01 08 04 00 00 00 01 3B 69 7E");
+const Bytes kSnrm =
+    hex("7E A0 20 03 21 93 7D D9 81 80 14 05 02 02 0A 06 02 02 0A 07 04 00 00 00 01 08 04 00 00 00 01 3B 69 7E");
 const Bytes kUa522 = [] {
   ReplyFrame ua;
   ua.info = hex("81 80 14 05 02 02 0A 06 02 02 0A 07 04 00 00 00 01 08 04 00 00 00 01");
@@ -117,7 +118,8 @@ TEST(HdlcLinkLayer, SnrmAttemptsFollowTheRetrySettingWithinItsBound) {
     std::size_t snrms;
     bool connects;
   };
-  const Case cases[] = {{0, 0, 1, false}, {2, 3, 3, true}, {2, 0, 3, false}, {200, 0, HdlcLinkLayer::kMaxSnrmRetries + 1u, false}};
+  const Case cases[] = {
+      {0, 0, 1, false}, {2, 3, 3, true}, {2, 0, 3, false}, {200, 0, HdlcLinkLayer::kMaxSnrmRetries + 1u, false}};
   for (const auto& c : cases) {
     HdlcRig rig;
     int seen = 0;
@@ -245,13 +247,17 @@ TEST(HdlcLinkLayer, RepliesAreFoundInNoiseAndPieces) {
     std::function<std::vector<Bytes>(const Bytes&)> chunks;
   };
   const Case cases[] = {
-      {"garbage before", [](const Bytes& f) { return std::vector<Bytes>{concat({hex("00 55 FF 7E 7E A0"), f})}; }},
+      {"garbage before",
+       [](const Bytes& f) {
+         return std::vector<Bytes>{concat({hex("00 55 FF 7E 7E A0"), f})};
+       }},
       {"split in three",
        [](const Bytes& f) {
          return std::vector<Bytes>{Bytes(f.begin(), f.begin() + 3), Bytes(f.begin() + 3, f.begin() + 10),
                                    Bytes(f.begin() + 10, f.end())};
        }},
-      {"bad FCS frame before", [](const Bytes& f) {
+      {"bad FCS frame before",
+       [](const Bytes& f) {
          Bytes bad = f;
          bad[bad.size() - 2] ^= 0x01;
          return std::vector<Bytes>{concat({bad, f})};
@@ -337,7 +343,8 @@ TEST(HdlcLinkLayer, GatewayPrefixOnTheWayOutAndOffTheReply) {
   };
   EXPECT_EQ(layer->exchange(kClockGet.data(), static_cast<std::uint16_t>(kClockGet.size()), false), kClockReply);
   const Bytes& w = rig.phy->writes.back();
-  EXPECT_EQ(Bytes(w.begin() + 8, w.begin() + 24), concat({hex("E6 E6 00 E6 00 0A"), Bytes{'1', '2', '3', '4', '5', '6', '7', '8', '9', '0'}}));
+  EXPECT_EQ(Bytes(w.begin() + 8, w.begin() + 24),
+            concat({hex("E6 E6 00 E6 00 0A"), Bytes{'1', '2', '3', '4', '5', '6', '7', '8', '9', '0'}}));
 }
 
 TEST(HdlcLinkLayer, DisconnectSendsDiscAndTakesTheUa) {
@@ -390,7 +397,8 @@ TEST(WrapperLinkLayer, FramingFaults) {
   };
   const Case cases[] = {
       {"version 2", concat({hex("0002 0001 0001 0002"), hex("C4 01")}), "Wrapper Frame Error Invalid Layer Version"},
-      {"length beyond the area", concat({hex("0001 0001 0001 0400"), Bytes(100, 0)}), "Wrapper Frame Error Frame too long"},
+      {"length beyond the area", concat({hex("0001 0001 0001 0400"), Bytes(100, 0)}),
+       "Wrapper Frame Error Frame too long"},
   };
   for (const auto& c : cases) {
     WrapperRig rig;

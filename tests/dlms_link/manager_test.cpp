@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "dlms/dlms_exception.h"
-#include "phy/phy_exceptions.h"
 #include "frame_builder.h"
+#include "phy/phy_exceptions.h"
 
 using namespace sdk::dlms;
 using namespace sdk::dlms::managers;
@@ -35,14 +35,14 @@ struct ManagerRig {
       if (w.size() > 5 && w[5] == 0x53) return {hex("7EA00721037301407E")};
       return {};
     };
-    return std::make_unique<DlmsDeviceManager<FakeService>>(
-        std::move(owned), nullptr, std::make_shared<DlmsDataListenerEmpty>(), settings, ManagerOptions{},
-        [this](DlmsClient& client) {
-          ++created;
-          auto service = std::make_unique<FakeService>(client);
-          service->connect();
-          return service;
-        });
+    return std::make_unique<DlmsDeviceManager<FakeService>>(std::move(owned), nullptr,
+                                                            std::make_shared<DlmsDataListenerEmpty>(), settings,
+                                                            ManagerOptions{}, [this](DlmsClient& client) {
+                                                              ++created;
+                                                              auto service = std::make_unique<FakeService>(client);
+                                                              service->connect();
+                                                              return service;
+                                                            });
   }
 };
 
@@ -109,12 +109,12 @@ TEST(DlmsDeviceManager, FailedOpeningReleasesTheLinkUnlessTheLineIsSilent) {
       written.push_back(w);
       return {hex("7EA00721037301407E")};
     };
-    DlmsDeviceManager<FakeService> manager(
-        std::move(owned), nullptr, std::make_shared<DlmsDataListenerEmpty>(), public_settings(), ManagerOptions{},
-        [&c](DlmsClient&) -> std::unique_ptr<FakeService> {
-          c.fail();
-          return nullptr;
-        });
+    DlmsDeviceManager<FakeService> manager(std::move(owned), nullptr, std::make_shared<DlmsDataListenerEmpty>(),
+                                           public_settings(), ManagerOptions{},
+                                           [&c](DlmsClient&) -> std::unique_ptr<FakeService> {
+                                             c.fail();
+                                             return nullptr;
+                                           });
     EXPECT_ANY_THROW(manager.forward(&FakeService::get_date_time, 0)) << c.name;
     EXPECT_FALSE(manager.has_service()) << c.name;
     if (c.disc_expected) {

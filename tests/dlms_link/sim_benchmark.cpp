@@ -49,7 +49,8 @@ int main() {
   stack.client->connect();
   CosemAttributeDescriptor clock(8, Obis(0, 0, 1, 0, 0, 255), 2);
   DlmsClientListenerEmpty done;
-  stack.client->get(clock, [](DlmsSerializer&) {}, done);
+  stack.client->get(
+      clock, [](DlmsSerializer&) {}, done);
   const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   // Each frame sent is answered by one: SNRM/UA, AARQ/AARE, GET/reply = 6.
   const std::size_t frames = counting->frames / 2 * 2;
@@ -57,7 +58,8 @@ int main() {
   const double wire = static_cast<double>(counting->rx) * 10.0 / 9600.0;
   std::printf("frames on the wire: %zu (minimum 6)\nbytes: %zu sent, %zu received\n", frames, counting->tx,
               counting->rx);
-  std::printf("elapsed %.3f s, wire time of the paced replies %.3f s, client time %.3f s\n", elapsed, wire, elapsed - wire);
+  std::printf("elapsed %.3f s, wire time of the paced replies %.3f s, client time %.3f s\n", elapsed, wire,
+              elapsed - wire);
   stack.client->disconnect();
   return 0;
 }

@@ -7,10 +7,10 @@
 #include "dlms/hdlc/hdlc_link_layer.h"
 #include "dlms/link_layer/hdlc_exception.h"
 #include "dlms/managers/dlms_device_manager.h"
+#include "line_speed.h"
 #include "phy/phy_exceptions.h"
 #include "phy/phy_serial.h"
 #include "phy/phy_tcp.h"
-#include "line_speed.h"
 #include "sim_process.h"
 
 using namespace sdk::dlms;
@@ -64,7 +64,10 @@ struct Session {
   std::vector<std::uint8_t> read_clock() {
     CosemAttributeDescriptor clock(8, Obis(0, 0, 1, 0, 0, 255), 2);
     DlmsClientListenerEmpty done;
-    return stack.client->get(clock, [](DlmsSerializer&) {}, done).read_octet_string();
+    return stack.client
+        ->get(
+            clock, [](DlmsSerializer&) {}, done)
+        .read_octet_string();
   }
 };
 
@@ -129,8 +132,8 @@ TEST(SimulatorEndToEnd, HdlcFaultsGiveTheirCodesOrATimeout) {
       {"rr:on=get", link_layer::kHdlcReceivedReady},
       {"dm:on=get", link_layer::kHdlcDisconnectedMode},
   };
-  const std::vector<std::uint8_t> get_clock{0xC0, 0x01, 0xC1, 0x00, 0x08, 0x00, 0x00, 0x01,
-                                            0x00, 0x00, 0xFF, 0x02, 0x00};
+  const std::vector<std::uint8_t> get_clock{0xC0, 0x01, 0xC1, 0x00, 0x08, 0x00, 0x00,
+                                            0x01, 0x00, 0x00, 0xFF, 0x02, 0x00};
   for (const auto& c : cases) {
     SimProcess sim({"--tcp", "--link", "hdlc", "--quiet", "--fault", c.fault});
     ASSERT_FALSE(sim.ready().empty());

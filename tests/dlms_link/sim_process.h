@@ -66,8 +66,7 @@ class SimProcess {
   // for the line rather than look only at what has arrived so far.
   bool saw(const std::string& prefix, std::chrono::seconds within = std::chrono::seconds(5)) {
     std::unique_lock<std::mutex> lock(mutex_);
-    return changed_.wait_for(lock, within, [&] { return has_line(prefix) || ended_; }) &&
-           has_line(prefix);
+    return changed_.wait_for(lock, within, [&] { return has_line(prefix) || ended_; }) && has_line(prefix);
   }
 
  private:

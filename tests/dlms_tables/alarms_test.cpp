@@ -135,7 +135,8 @@ std::vector<uint8_t> structure(std::vector<uint8_t> body, uint8_t n) {
 }
 
 TEST(AlarmDecoders, DoorStateAndOthers) {
-  for (const auto& [value, text] : std::vector<std::tuple<uint8_t, std::string>>{{1, "OPEN"}, {0, "CLOSE"}, {2, "CLOSE"}}) {
+  for (const auto& [value, text] :
+       std::vector<std::tuple<uint8_t, std::string>>{{1, "OPEN"}, {0, "CLOSE"}, {2, "CLOSE"}}) {
     auto body = cpu_address();
     body.insert(body.end(), {0x11, value});
     const AlarmParameters p = decode(find_alarm_by_event_code(8).decoder, structure(body, 2));

@@ -20,8 +20,8 @@ using sdk::dlms::special_cmd::Rows;
 Bytes event_buffer(std::initializer_list<std::uint8_t> codes) {
   Bytes out = {0x01, static_cast<std::uint8_t>(codes.size())};
   for (std::uint8_t code : codes) {
-    out.insert(out.end(), {0x02, 0x02, 0x09, 0x0C, 0x07, 0xE8, 0x02, 0x1D, 0x04, 0x17, 0x3B, 0x00, 0xFF, 0x80,
-                           0x00, 0x00, 0x16, code});
+    out.insert(out.end(), {0x02, 0x02, 0x09, 0x0C, 0x07, 0xE8, 0x02, 0x1D, 0x04, 0x17, 0x3B, 0x00, 0xFF, 0x80, 0x00,
+                           0x00, 0x16, code});
   }
   return out;
 }
@@ -33,8 +33,11 @@ std::vector<Bytes> data_blocks(const Bytes& data, std::size_t size) {
   for (std::size_t at = 0; at < data.size(); at += size) {
     const std::size_t end = std::min(data.size(), at + size);
     ++number;
-    Bytes reply = {0xC4, 0x02, 0xC1, static_cast<std::uint8_t>(end == data.size() ? 0xFF : 0x00),
-                   0, 0, 0, static_cast<std::uint8_t>(number), 0x00, static_cast<std::uint8_t>(end - at)};
+    Bytes reply = {0xC4, 0x02,
+                   0xC1, static_cast<std::uint8_t>(end == data.size() ? 0xFF : 0x00),
+                   0,    0,
+                   0,    static_cast<std::uint8_t>(number),
+                   0x00, static_cast<std::uint8_t>(end - at)};
     reply.insert(reply.end(), data.begin() + static_cast<std::ptrdiff_t>(at),
                  data.begin() + static_cast<std::ptrdiff_t>(end));
     replies.push_back(reply);
@@ -66,7 +69,8 @@ TEST(SpecialCmdListenerOnClient, ReconnectInTheMiddleOfTheBufferHandsOnEachRowOn
   sdk::jvx::SpecialCmdListener listener(&columns, &rows);
   listener.mode = special_cmd::kModeBuffer;
   CosemAttributeDescriptor buffer(7, Obis(0, 0, 99, 98, 0, 255), 2);
-  client.get(buffer, [](DlmsSerializer&) {}, listener);
+  client.get(
+      buffer, [](DlmsSerializer&) {}, listener);
 
   EXPECT_EQ(link.connects, 2) << "one reconnection";
   ASSERT_EQ(rows.size(), 4u);

@@ -8,8 +8,8 @@
 #include "../dlms_link/sim_process.h"
 #include "dlms/managers/dlms_device_manager.h"
 #include "dlms/selvanto_ng/property_values.h"
-#include "dlms/tables/family_properties.h"
 #include "dlms/special_cmd/special_cmd_listener.h"
+#include "dlms/tables/family_properties.h"
 #include "phy/phy_tcp.h"
 
 using namespace sdk::dlms;

@@ -68,8 +68,8 @@ std::vector<uint8_t> jvx_standard_columns() {
 }
 
 std::vector<uint8_t> event_row(uint8_t code) {
-  std::vector<uint8_t> row = {0x02, 0x02, 0x09, 0x0C, 0x07, 0xE8, 0x02, 0x1D, 0x04, 0x17,
-                              0x3B, 0x00, 0xFF, 0x80, 0x00, 0x00, 0x16, code};
+  std::vector<uint8_t> row = {0x02, 0x02, 0x09, 0x0C, 0x07, 0xE8, 0x02, 0x1D, 0x04,
+                              0x17, 0x3B, 0x00, 0xFF, 0x80, 0x00, 0x00, 0x16, code};
   return row;
 }
 
@@ -236,8 +236,8 @@ struct RestartRig {
     listener.restart();
   }
   // Reads `bytes`, cut short and restarted once per entry of `cuts`.
-  void read(int mode, const std::vector<uint8_t>& bytes, const std::vector<std::size_t>& cuts,
-            std::size_t first_size, std::size_t final_size) {
+  void read(int mode, const std::vector<uint8_t>& bytes, const std::vector<std::size_t>& cuts, std::size_t first_size,
+            std::size_t final_size) {
     listener.mode = mode;
     queue.clear();
     for (std::size_t cut : cuts) {

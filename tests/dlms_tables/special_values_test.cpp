@@ -33,13 +33,12 @@ TEST(JvxSpecialValues, RelayParametersAndMeasureMagnitude) {
   const std::vector<uint8_t> relay_bytes = {0x02, 0x07, 0x11, 0x03, 0x12, 0x00, 0x3C, 0x16, 0x01, 0x11,
                                             0x05, 0x12, 0x00, 0x78, 0x16, 0x00, 0x12, 0x01, 0x2C};
   EXPECT_EQ(written(sdk::jvx::serialize_relay_connection_parameters, &relay), relay_bytes);
-  EXPECT_EQ(read<sdk::jvx::RelayConnectionParameters>(sdk::jvx::parse_relay_connection_parameters, relay_bytes),
-            relay);
+  EXPECT_EQ(read<sdk::jvx::RelayConnectionParameters>(sdk::jvx::parse_relay_connection_parameters, relay_bytes), relay);
 
   const auto code4 = sdk::jvx::MeasureMagnitude(4);
-  EXPECT_EQ(written(sdk::jvx::serialize_dlms_measure_magnitude, &code4),
-            (std::vector<uint8_t>{0x02, 0x03, 0x12, 0x00, 0x03, 0x09, 0x06, 0x01, 0x00, 0x80, 0xE2, 0x00, 0xFF, 0x0F,
-                                  0x02}));
+  EXPECT_EQ(
+      written(sdk::jvx::serialize_dlms_measure_magnitude, &code4),
+      (std::vector<uint8_t>{0x02, 0x03, 0x12, 0x00, 0x03, 0x09, 0x06, 0x01, 0x00, 0x80, 0xE2, 0x00, 0xFF, 0x0F, 0x02}));
   const std::vector<uint8_t> code2 = {0x02, 0x03, 0x12, 0x00, 0x03, 0x09, 0x06, 0x01,
                                       0x00, 0x0F, 0x07, 0x00, 0xFF, 0x0F, 0x02};
   EXPECT_EQ(read<sdk::jvx::MeasureMagnitude>(sdk::jvx::parse_dlms_measure_magnitude, code2), 2);
@@ -60,16 +59,17 @@ std::vector<uint8_t> capture_column(std::array<uint8_t, 2> class_id, std::array<
 
 TEST(JvxSpecialValues, StandardEventColumnsBecomePositions) {
   std::vector<uint8_t> bytes = {0x01, 0x04};
-  for (const auto& c : {capture_column({0, 8}, {0, 0, 1, 0, 0, 255}, 2), capture_column({0, 1}, {0, 0, 96, 11, 0, 255}, 2),
-                        capture_column({0, 3}, {1, 0, 1, 8, 0, 255}, 2), capture_column({0, 1}, {9, 9, 9, 9, 9, 9}, 2)}) {
+  for (const auto& c :
+       {capture_column({0, 8}, {0, 0, 1, 0, 0, 255}, 2), capture_column({0, 1}, {0, 0, 96, 11, 0, 255}, 2),
+        capture_column({0, 3}, {1, 0, 1, 8, 0, 255}, 2), capture_column({0, 1}, {9, 9, 9, 9, 9, 9}, 2)}) {
     bytes.insert(bytes.end(), c.begin(), c.end());
   }
   EXPECT_EQ(read<std::vector<int32_t>>(sdk::jvx::parse_standard_events_capture_objects, bytes),
             (std::vector<int32_t>{0, 1, 3, 3}));
   // A count the data cannot hold is refused before anything is sized by it.
-  EXPECT_THROW(read<std::vector<int32_t>>(sdk::jvx::parse_standard_events_capture_objects,
-                                          {0x01, 0x84, 0xFF, 0xFF, 0xFF, 0xFF}),
-               DlmsException);
+  EXPECT_THROW(
+      read<std::vector<int32_t>>(sdk::jvx::parse_standard_events_capture_objects, {0x01, 0x84, 0xFF, 0xFF, 0xFF, 0xFF}),
+      DlmsException);
 }
 
 TEST(SelvantoNgValues, WritersGiveTheirBytesAndReadBack) {
@@ -92,15 +92,16 @@ TEST(SelvantoNgValues, WritersGiveTheirBytesAndReadBack) {
   EXPECT_EQ(many[0], 0x0001);
   EXPECT_EQ(many[35], 0x4647);
   EXPECT_EQ(many[36], 0);
-  const auto lone = read<std::vector<uint16_t>>(read_code_list, {0x09, 0x02, 0x01, 0x05}, {},
-                                                DlmsDataStringFormat::HEX_FORMAT);
+  const auto lone =
+      read<std::vector<uint16_t>>(read_code_list, {0x09, 0x02, 0x01, 0x05}, {}, DlmsDataStringFormat::HEX_FORMAT);
   EXPECT_EQ(lone, std::vector<uint16_t>{0x0500});
 
   const BillingExecutionTime daily{{2024, 1, 1, 2}, {23, 30, 0, 0}};
   EXPECT_EQ(written(serializer_daily_billing_parameters, &daily),
-            (std::vector<uint8_t>{0x01, 0x01, 0x02, 0x02, 0x09, 0x04, 23, 30, 0, 0, 0x09, 0x05, 0xFF, 0xFF, 0xFF,
-                                  0xFF, 0xFF}));
-  const auto monthly = read<BillingExecutionTime>(read_monthly_execution_time, written(serializer_month_billing_parameters, &daily));
+            (std::vector<uint8_t>{0x01, 0x01, 0x02, 0x02, 0x09, 0x04, 23, 30, 0, 0, 0x09, 0x05, 0xFF, 0xFF, 0xFF, 0xFF,
+                                  0xFF}));
+  const auto monthly =
+      read<BillingExecutionTime>(read_monthly_execution_time, written(serializer_month_billing_parameters, &daily));
   EXPECT_EQ(monthly.time.hour, 23);
   EXPECT_EQ(monthly.date.year, 2024);
 
@@ -110,7 +111,8 @@ TEST(SelvantoNgValues, WritersGiveTheirBytesAndReadBack) {
   EXPECT_EQ(pair_back.second, 9);
 
   DrpDrcConfiguration drp{true, 2, 1, 2, 3, 4, 11, 12, 13, 14, 15, 16, 17, 18, 19};
-  const auto drp_back = read<DrpDrcConfiguration>(read_drp_drc_configuration, written(serialize_drp_drc_configuration, &drp));
+  const auto drp_back =
+      read<DrpDrcConfiguration>(read_drp_drc_configuration, written(serialize_drp_drc_configuration, &drp));
   EXPECT_EQ(drp_back.f1, 11);
   EXPECT_EQ(drp_back.f9, 19);
   EXPECT_EQ(drp_back.word4, 4);
@@ -130,10 +132,10 @@ TEST(SelvantoNgValues, CaptureObjectListsAndProfiles) {
   EXPECT_THROW(written(serialize_billing_capture_objects, &unknown), SelvantoNgErrorCommandNotFound);
 
   // Duration profile: 5400 s is 1.50 h and 1 h 30 min.
-  std::vector<uint8_t> duration = {0x01, 0x01, 0x02, 0x05, 0x09, 0x0C, 0x07, 0xE8, 0x02, 0x1D, 0x04, 0x17, 0x3B,
-                                   0x00, 0xFF, 0x80, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00, 0x02, 0x06, 0x00, 0x00,
-                                   0x15, 0x18, 0x06, 0x00, 0x00, 0x00, 0x00, 0x09, 0x0C, 0x07, 0xE8, 0x02, 0x1D,
-                                   0x04, 0x17, 0x3B, 0x00, 0xFF, 0x80, 0x00, 0x00};
+  std::vector<uint8_t> duration = {0x01, 0x01, 0x02, 0x05, 0x09, 0x0C, 0x07, 0xE8, 0x02, 0x1D, 0x04, 0x17,
+                                   0x3B, 0x00, 0xFF, 0x80, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00, 0x02, 0x06,
+                                   0x00, 0x00, 0x15, 0x18, 0x06, 0x00, 0x00, 0x00, 0x00, 0x09, 0x0C, 0x07,
+                                   0xE8, 0x02, 0x1D, 0x04, 0x17, 0x3B, 0x00, 0xFF, 0x80, 0x00, 0x00};
   const auto entries = read<std::vector<DurationEntry>>(read_duration_profile, duration);
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].count_text, "2");
@@ -145,9 +147,9 @@ TEST(SelvantoNgValues, CaptureObjectListsAndProfiles) {
   EXPECT_EQ(entries[0].second_hours.text, "0.00");
 
   // Event log: code 8 (OPENED_DOOR) with one door-state block.
-  const std::vector<uint8_t> event = {0x01, 0x01, 0x02, 0x03, 0x09, 0x0C, 0x07, 0xE8, 0x02, 0x1D, 0x04, 0x17, 0x3B,
-                                      0x00, 0xFF, 0x80, 0x00, 0x00, 0x11, 0x08, 0x01, 0x01, 0x02, 0x02, 0x09, 0x02,
-                                      'C', '1', 0x11, 0x01};
+  const std::vector<uint8_t> event = {0x01, 0x01, 0x02, 0x03, 0x09, 0x0C, 0x07, 0xE8, 0x02, 0x1D,
+                                      0x04, 0x17, 0x3B, 0x00, 0xFF, 0x80, 0x00, 0x00, 0x11, 0x08,
+                                      0x01, 0x01, 0x02, 0x02, 0x09, 0x02, 'C',  '1',  0x11, 0x01};
   const auto events = read<std::vector<EventEntry>>(read_event_log, event);
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].event_name, "OPENED_DOOR");

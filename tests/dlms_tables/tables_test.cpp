@@ -98,14 +98,14 @@ TEST(EnumMaps, ForwardReverseAndDefaults) {
   build_billing_maps();
   build_channel_maps();
   const std::vector<std::tuple<int (*)(const int&), int, int>> cases = {
-      {billing_to_cmd_id, 0, 45},   {billing_to_cmd_id, 1, 53},   {billing_to_cmd_id, 45, 97},
-      {billing_to_cmd_id, 46, 381}, {billing_to_cmd_id, 47, 395}, {billing_to_cmd_id, -1, 395},
-      {cmd_id_to_billing, 381, 46}, {cmd_id_to_billing, 50, 48},  {cmd_id_to_billing, 97, 45},
-      {channel_to_cmd_id, 89, 49},  {channel_to_cmd_id, 100, 156}, {channel_to_cmd_id, 101, 155},
-      {channel_to_cmd_id, 0, 38},   {channel_to_cmd_id, 88, 136}, {channel_to_cmd_id, 98, 145},
+      {billing_to_cmd_id, 0, 45},    {billing_to_cmd_id, 1, 53},    {billing_to_cmd_id, 45, 97},
+      {billing_to_cmd_id, 46, 381},  {billing_to_cmd_id, 47, 395},  {billing_to_cmd_id, -1, 395},
+      {cmd_id_to_billing, 381, 46},  {cmd_id_to_billing, 50, 48},   {cmd_id_to_billing, 97, 45},
+      {channel_to_cmd_id, 89, 49},   {channel_to_cmd_id, 100, 156}, {channel_to_cmd_id, 101, 155},
+      {channel_to_cmd_id, 0, 38},    {channel_to_cmd_id, 88, 136},  {channel_to_cmd_id, 98, 145},
       {channel_to_cmd_id, 113, 145}, {channel_to_cmd_id, 251, 331}, {channel_to_cmd_id, 252, 381},
       {channel_to_cmd_id, 253, 395}, {cmd_id_to_channel, 145, 113}, {cmd_id_to_channel, 146, 114},
-      {cmd_id_to_channel, 1, 254},  {cmd_id_to_channel, 381, 252}, {cmd_id_to_channel, 240, 160},
+      {cmd_id_to_channel, 1, 254},   {cmd_id_to_channel, 381, 252}, {cmd_id_to_channel, 240, 160},
   };
   for (const auto& [fn, in, out] : cases) EXPECT_EQ(fn(in), out) << in;
 }
@@ -126,8 +126,9 @@ TEST(JvxPropertyTable, LookUps) {
 
   const JvxPropertyRow& r220 = find_property_row(220);
   const JvxPropertyRow& r221 = find_property_row(221);
-  EXPECT_EQ(std::make_tuple(r220.class_id, std::string(r220.logical_name), r220.index, r220.type, r220.divisor, r220.unit),
-            std::make_tuple(uint16_t{71}, std::string("0.0.17.0.0.255"), uint16_t{4}, uint8_t{6}, 1, 18));
+  EXPECT_EQ(
+      std::make_tuple(r220.class_id, std::string(r220.logical_name), r220.index, r220.type, r220.divisor, r220.unit),
+      std::make_tuple(uint16_t{71}, std::string("0.0.17.0.0.255"), uint16_t{4}, uint8_t{6}, 1, 18));
   EXPECT_EQ(std::make_tuple(r221.index, r221.type, r221.divisor, r221.unit),
             std::make_tuple(uint16_t{4}, uint8_t{18}, 10, 0));
   for (int id : {214, 215}) {
@@ -141,9 +142,9 @@ TEST(JvxPropertyTable, LookUps) {
   for (int id : {226, -1, 228}) EXPECT_THROW(find_property_row(id), Jvx330ErrorCommandNotFound) << id;
 
   const std::vector<std::tuple<PropertyAddress, int>> reverse = {
-      {{1, "0.0.96.11.0.255", 2}, 3},    {{70, "0.0.96.3.10.255", 2}, 216}, {{71, "0.0.17.0.0.255", 4}, 221},
+      {{1, "0.0.96.11.0.255", 2}, 3},   {{70, "0.0.96.3.10.255", 2}, 216}, {{71, "0.0.17.0.0.255", 4}, 221},
       {{71, "0.0.17.0.0.255", 5}, 223}, {{8, "0.0.1.0.0.255", 2}, 212},    {{1, "0.0.96.11.0.255", 3}, 228},
-      {{9, "0.0.96.11.0.255", 2}, 228},  {PropertyAddress{}, 228},
+      {{9, "0.0.96.11.0.255", 2}, 228}, {PropertyAddress{}, 228},
   };
   for (const auto& [address, id] : reverse) EXPECT_EQ(command_id_of(address), id) << address.logical_name;
 

@@ -54,14 +54,11 @@ const StartupCase kStartupCases[] = {
     {"spaces inside the header", ConfigKind::Text, "[ Log ]\nenabled = false\n", "tarvex_sdk"},
     {"header in lower case", ConfigKind::Text, "[log]\nenabled = false\n", "tarvex_sdk"},
     {"key before any header", ConfigKind::Text, "enabled = false\n", "tarvex_sdk"},
-    {"key set twice keeps the last", ConfigKind::Text, "[Log]\nenabled = false\nenabled = true\n",
-     "tarvex_sdk"},
-    {"other section does not count", ConfigKind::Text, "[Log]\n[Other]\nenabled = false\n",
-     "tarvex_sdk"},
+    {"key set twice keeps the last", ConfigKind::Text, "[Log]\nenabled = false\nenabled = true\n", "tarvex_sdk"},
+    {"other section does not count", ConfigKind::Text, "[Log]\n[Other]\nenabled = false\n", "tarvex_sdk"},
     {"CR LF line ends", ConfigKind::Text, "[Log]\r\nfile = crlf_log\r\n", "crlf_log"},
     {"CR LF, logging off", ConfigKind::Text, "[Log]\r\nenabled = false\r\n", std::nullopt},
-    {"comment lines are skipped", ConfigKind::Text, "[Log]\n# enabled = false\n; file = x\n",
-     "tarvex_sdk"},
+    {"comment lines are skipped", ConfigKind::Text, "[Log]\n# enabled = false\n; file = x\n", "tarvex_sdk"},
     {"# and = later in a value", ConfigKind::Text, "[Log]\nfile = a#b=c\n", "a#b=c"},
     {"line without = is skipped", ConfigKind::Text, "[Log]\nenabled false\nfile = kept\n", "kept"},
     {"no final line end", ConfigKind::Text, "[Log]\nenabled = false", std::nullopt},
@@ -103,8 +100,7 @@ TEST(LogStartup, ConfigurationDecidesWhetherAndWhereLinesGo) {
       EXPECT_EQ(read_file(kConfigFileName), kDefaultConfigContent);
     }
     if (c.log_file) {
-      EXPECT_EQ(read_file(*c.log_file),
-                fmt::format("INFO: 12:34:56 01/02/2024 [{}]: hello 42\n", ::gettid()));
+      EXPECT_EQ(read_file(*c.log_file), fmt::format("INFO: 12:34:56 01/02/2024 [{}]: hello 42\n", ::gettid()));
     }
   }
 }

@@ -75,12 +75,11 @@ TEST(LogLine, CarriesLevelTimeThreadAndMessageAndAppendsToEarlierRuns) {
   }).join();
   logger.shutdown();
   const long tid = ::gettid();
-  EXPECT_EQ(read_file("app"),
-            fmt::format("earlier run\n"
-                        "INFO: 12:34:56 01/02/2024 [{0}]: queued before init\n"
-                        "ERROR: 12:34:56 01/02/2024 [{0}]: [REPLY] x 0A\n"
-                        "INFO: 12:34:56 01/02/2024 [{1}]: from another thread\n",
-                        tid, other_tid));
+  EXPECT_EQ(read_file("app"), fmt::format("earlier run\n"
+                                          "INFO: 12:34:56 01/02/2024 [{0}]: queued before init\n"
+                                          "ERROR: 12:34:56 01/02/2024 [{0}]: [REPLY] x 0A\n"
+                                          "INFO: 12:34:56 01/02/2024 [{1}]: from another thread\n",
+                                          tid, other_tid));
 }
 
 TEST(LoggerLifecycle, ShutdownIsIdempotentAndLaterLinesAreDropped) {

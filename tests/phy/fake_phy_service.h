@@ -30,8 +30,7 @@ class FakePhyService final : public tvx::PhyGrpcCommunicationProto::Service {
     return grpc::Status::OK;
   }
 
-  grpc::Status PhyGrpcRead(grpc::ServerContext* context, const tvx::ReadRequest*,
-                           tvx::BufferData* reply) override {
+  grpc::Status PhyGrpcRead(grpc::ServerContext* context, const tvx::ReadRequest*, tvx::BufferData* reply) override {
     if (hold_reads_) {
       // A service that never answers: the call ends only by the client's
       // deadline or cancellation (bounded here so a broken client cannot
@@ -94,8 +93,7 @@ class LoopbackServer {
  public:
   LoopbackServer(grpc::Service& service, int port = 0) {
     grpc::ServerBuilder builder;
-    builder.AddListeningPort("127.0.0.1:" + std::to_string(port),
-                             grpc::InsecureServerCredentials(), &port_);
+    builder.AddListeningPort("127.0.0.1:" + std::to_string(port), grpc::InsecureServerCredentials(), &port_);
     builder.RegisterService(&service);
     server_ = builder.BuildAndStart();
   }

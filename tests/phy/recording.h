@@ -12,9 +12,7 @@ namespace phy_test {
 struct Report {
   bool rx;
   std::vector<std::uint8_t> bytes;
-  friend bool operator==(const Report& a, const Report& b) {
-    return a.rx == b.rx && a.bytes == b.bytes;
-  }
+  friend bool operator==(const Report& a, const Report& b) { return a.rx == b.rx && a.bytes == b.bytes; }
 };
 
 class RecordingListener : public sdk::phy::PhyListener {

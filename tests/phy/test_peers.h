@@ -50,8 +50,7 @@ class TcpPeer {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(listener_, 8) != 0) {
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener_, 8) != 0) {
       throw std::runtime_error("cannot listen on loopback");
     }
     socklen_t length = sizeof address;
@@ -120,8 +119,7 @@ class TcpPeer {
 // 1000 ms read time-out.
 class PtyEchoPeer {
  public:
-  explicit PtyEchoPeer(std::chrono::milliseconds delay = std::chrono::milliseconds(250))
-      : delay_(delay) {
+  explicit PtyEchoPeer(std::chrono::milliseconds delay = std::chrono::milliseconds(250)) : delay_(delay) {
     int slave = -1;
     char name[256] = {};
     if (::openpty(&master_, &slave, name, nullptr, nullptr) != 0) {

@@ -1,5 +1,5 @@
-#include "server/app_identity.h"
 #include "server/banner.h"
+#include "server/app_identity.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@ SerialPortServiceImpl service_with(std::vector<PortInfo> ports) {
 }
 
 TEST(SerialPortService, SortsByLengthThenBytes) {
-  auto service = service_with({{"COM10", "", ""}, {"COM3", "", ""}, {"COM1", "", ""},
-                               {"COM11", "", ""}, {"COM2", "", ""}});
+  auto service =
+      service_with({{"COM10", "", ""}, {"COM3", "", ""}, {"COM1", "", ""}, {"COM11", "", ""}, {"COM2", "", ""}});
   tvx::ListOnlySerialPortsResponse only;
   service.ListOnlySerialPorts(nullptr, nullptr, &only);
   const std::vector<std::string> names(only.ports().begin(), only.ports().end());
@@ -21,8 +21,7 @@ TEST(SerialPortService, SortsByLengthThenBytes) {
 }
 
 TEST(SerialPortService, CompleteInfoMatchesNames) {
-  auto service = service_with({{"/dev/ttyUSB1", "Prolific PL2303", "USB VID:PID=067B:2303"},
-                               {"/dev/ttyS0", "", ""}});
+  auto service = service_with({{"/dev/ttyUSB1", "Prolific PL2303", "USB VID:PID=067B:2303"}, {"/dev/ttyS0", "", ""}});
   tvx::ListSerialPortsResponse response;
   ASSERT_TRUE(service.ListSerialPorts(nullptr, nullptr, &response).ok());
   ASSERT_EQ(response.ports_size(), 2);
@@ -51,8 +50,7 @@ TEST(SerialPortService, NoPortsGivesEmptyListsAndNotFound) {
   service.ListTranceiverPorts(nullptr, nullptr, &transceivers);
   EXPECT_EQ(transceivers.ports_transceiver_info_size(), 0);
   ASSERT_TRUE(transceivers.has_status_status_ports_transceiver());
-  EXPECT_EQ(transceivers.status_status_ports_transceiver(),
-            sdk::TRANSCEIVER_NOT_FOUND_SERIAL_PORT);
+  EXPECT_EQ(transceivers.status_status_ports_transceiver(), sdk::TRANSCEIVER_NOT_FOUND_SERIAL_PORT);
   tvx::ListSerialPortsResponse all;
   service.ListSerialPorts(nullptr, nullptr, &all);
   EXPECT_EQ(all.ports_size(), 0);

@@ -45,7 +45,8 @@ TEST(UtilsExceptions, EachClassIsNamedByItsMessage) {
   expect_named<TolmThsErrorInvalidDateException>("TolmThsErrorInvalidDateException");
   expect_named<TolmThsErrorInvalidHourFieldSizeException>("TolmThsErrorInvalidHourFieldSizeException");
   expect_named<TolmThsErrorInvalidMinuteFieldSizeException>("TolmThsErrorInvalidMinuteFieldSizeException");
-  expect_named<TolmThsErrorInvalidNumberFormatInStringFieldException>("TolmThsErrorInvalidNumberFormatInStringFieldException");
+  expect_named<TolmThsErrorInvalidNumberFormatInStringFieldException>(
+      "TolmThsErrorInvalidNumberFormatInStringFieldException");
   expect_named<MirathNgPlusErrorInvalidDayFieldSizeException>("MirathNgPlusErrorInvalidDayFieldSizeException");
   expect_named<MirathNgPlusErrorInvalidMonthFieldSizeException>("MirathNgPlusErrorInvalidMonthFieldSizeException");
   expect_named<MirathNgPlusErrorInvalidYearFieldSizeException>("MirathNgPlusErrorInvalidYearFieldSizeException");

@@ -95,9 +95,11 @@ TEST(ScaledTexts, DefaultFormatPerScale) {
     const char* expected;
   };
   const Case cases[] = {
-      {12345, 100, "123.45"}, {7, 1, "7"},           {12345, 10, "1234.5"}, {12345, 1000, "12.345"},
-      {12345, 3600, "3.4292"}, {12345, 10000, "1.2345"}, {12345, 7, "1763.57"}, {12345, 60, "205.75"},
-      {-5, 100, "-0.05"},     {12345, 0, "inf"},
+      {12345, 100, "123.45"},  {7, 1, "7"},
+      {12345, 10, "1234.5"},   {12345, 1000, "12.345"},
+      {12345, 3600, "3.4292"}, {12345, 10000, "1.2345"},
+      {12345, 7, "1763.57"},   {12345, 60, "205.75"},
+      {-5, 100, "-0.05"},      {12345, 0, "inf"},
   };
   for (const auto& c : cases) EXPECT_EQ(scaled_value_text(c.value, c.scale), c.expected) << c.scale;
 }
@@ -106,9 +108,9 @@ TEST(ScaledTexts, CallerFormatsFallBackToTheDefault) {
   EXPECT_EQ(scaled_number_text("12345", 1000, kFormatDefault), "12.345");
   EXPECT_EQ(scaled_number_text("12345", 1000, "{:01.0f}"), "12");
   EXPECT_EQ(scaled_number_text("12345", 1000, "{:.1f} kWh"), "12.3 kWh");
-  EXPECT_EQ(scaled_number_text("12345", 1000, "{:"), "12.345");       // not valid {fmt}
-  EXPECT_EQ(scaled_number_text("12345", 1000, "{:d}"), "12.345");     // wrong type
-  EXPECT_EQ(scaled_number_text("12345", 1000, "{} {}"), "12.345");    // missing argument
+  EXPECT_EQ(scaled_number_text("12345", 1000, "{:"), "12.345");        // not valid {fmt}
+  EXPECT_EQ(scaled_number_text("12345", 1000, "{:d}"), "12.345");      // wrong type
+  EXPECT_EQ(scaled_number_text("12345", 1000, "{} {}"), "12.345");     // missing argument
   EXPECT_EQ(scaled_number_text("12345", 1000, "default"), "default");  // only the exact selector
   EXPECT_EQ(scaled_number_text("12345", 1000, "{{}}"), "{}");
   // A width or precision that would make {fmt} allocate gigabytes.

@@ -20,8 +20,18 @@ std::vector<uint8_t> padded_name(const std::string& name) {
 }
 
 std::vector<uint8_t> date_time_bytes(const CosemDateTime& t) {
-  return {static_cast<uint8_t>(t.year >> 8), static_cast<uint8_t>(t.year), t.month, t.day, t.day_of_week,
-          t.hour, t.minute, t.second, t.hundredths, kDeviationNotSpecifiedHigh, 0x00, t.clock_status};
+  return {static_cast<uint8_t>(t.year >> 8),
+          static_cast<uint8_t>(t.year),
+          t.month,
+          t.day,
+          t.day_of_week,
+          t.hour,
+          t.minute,
+          t.second,
+          t.hundredths,
+          kDeviationNotSpecifiedHigh,
+          0x00,
+          t.clock_status};
 }
 
 CosemDateTime read_cosem_date_time(DlmsParser& parser) {
@@ -48,8 +58,7 @@ std::vector<uint8_t> packed_time_bytes(uint32_t packed) {
 
 uint32_t read_packed_time(DlmsParser& parser) {
   const bytes::SdkTime t = parser.read_time();  // octet-string of exactly 4, hundredths taken as 0
-  return static_cast<uint32_t>(t.hour) | static_cast<uint32_t>(t.minute) << 8 |
-         static_cast<uint32_t>(t.second) << 16;
+  return static_cast<uint32_t>(t.hour) | static_cast<uint32_t>(t.minute) << 8 | static_cast<uint32_t>(t.second) << 16;
 }
 
 std::string read_name_text(DlmsParser& parser) { return parser.read_value(DlmsDataStringFormat::ASCII_FORMAT); }

@@ -44,9 +44,16 @@ class ActivityCalendar {
 
  private:
   enum Attribute : std::size_t {
-    kNameActive, kSeasonActive, kWeekActive, kDayActive,
-    kNamePassive, kSeasonPassive, kWeekPassive, kDayPassive,
-    kActivationTime, kLogicalName,
+    kNameActive,
+    kSeasonActive,
+    kWeekActive,
+    kDayActive,
+    kNamePassive,
+    kSeasonPassive,
+    kWeekPassive,
+    kDayPassive,
+    kActivationTime,
+    kLogicalName,
   };
   DlmsParser& get(Attribute attribute);
   std::string read_name(Attribute attribute);

@@ -22,11 +22,13 @@ class DlmsErrorInvalidPublicKey : public FixedTextException {
 };
 class DlmsErrorImageTransferVerificationFailedException : public FixedTextException {
  public:
-  DlmsErrorImageTransferVerificationFailedException() : FixedTextException("DlmsErrorImageTransferVerificationFailedException") {}
+  DlmsErrorImageTransferVerificationFailedException()
+      : FixedTextException("DlmsErrorImageTransferVerificationFailedException") {}
 };
 class DlmsErrorImageTransferActivationFailedException : public FixedTextException {
  public:
-  DlmsErrorImageTransferActivationFailedException() : FixedTextException("DlmsErrorImageTransferActivationFailedException") {}
+  DlmsErrorImageTransferActivationFailedException()
+      : FixedTextException("DlmsErrorImageTransferActivationFailedException") {}
 };
 class DlmsErrorImageActivationFailedException : public FixedTextException {
  public:
@@ -38,7 +40,8 @@ class DlmsErrorStatusReturnedToStart : public FixedTextException {
 };
 class DlmsErrorTimeLimitForVerificationImageExceded : public FixedTextException {
  public:
-  DlmsErrorTimeLimitForVerificationImageExceded() : FixedTextException("DlmsErrorTimeLimitForVerificationImageExceded") {}
+  DlmsErrorTimeLimitForVerificationImageExceded()
+      : FixedTextException("DlmsErrorTimeLimitForVerificationImageExceded") {}
 };
 class DlmsErrorTimeLimitForActivationImageExceded : public FixedTextException {
  public:

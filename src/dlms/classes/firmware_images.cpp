@@ -69,8 +69,8 @@ void append(std::vector<uint8_t>& to, const std::vector<uint8_t>& bytes) {
 
 // FileType, EnType and CheckType, one byte each from their hex texts.
 void append_type_bytes(std::vector<uint8_t>& identifier, Parameters& parameters) {
-  for (const std::string* key : {&sdk::stack_text::kFirmwareFileType, &sdk::stack_text::kFirmwareEnType,
-                                  &sdk::stack_text::kFirmwareCheckType}) {
+  for (const std::string* key :
+       {&sdk::stack_text::kFirmwareFileType, &sdk::stack_text::kFirmwareEnType, &sdk::stack_text::kFirmwareCheckType}) {
     identifier.push_back(sdk::utils::hex_string_to_uint8(parameters[*key]));
   }
 }

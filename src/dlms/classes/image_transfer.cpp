@@ -22,8 +22,8 @@ int32_t as_report(uint32_t value) { return static_cast<int32_t>(std::min<uint32_
 
 }  // namespace
 
-ImageTransfer::ImageTransfer(DlmsClient* client, const Obis& logical_name, ImageBase* image,
-                             int32_t blocks_per_pass, link_layer::Sleeper& sleeper)
+ImageTransfer::ImageTransfer(DlmsClient* client, const Obis& logical_name, ImageBase* image, int32_t blocks_per_pass,
+                             link_layer::Sleeper& sleeper)
     : client_(client),
       image_(image),
       blocks_per_pass_(blocks_per_pass),
@@ -54,14 +54,29 @@ void ImageTransfer::run(ImageObserver& observer, const std::string& public_key) 
 
 void ImageTransfer::perform_stage(const std::string& public_key) {
   switch (stage_) {
-    case kNotStarted: enable_and_size(); return;
-    case kCheckingPublicKey: check_public_key(public_key); return;
-    case kStarting: initiate_transfer(); return;
-    case kTransferring: transfer_blocks(); return;
-    case kFinishingTransfer: finish_transfer(); return;
-    case kVerifyingImage: verify(); return;
-    case kActivatingImage: activate(); return;
-    default: return;
+    case kNotStarted:
+      enable_and_size();
+      return;
+    case kCheckingPublicKey:
+      check_public_key(public_key);
+      return;
+    case kStarting:
+      initiate_transfer();
+      return;
+    case kTransferring:
+      transfer_blocks();
+      return;
+    case kFinishingTransfer:
+      finish_transfer();
+      return;
+    case kVerifyingImage:
+      verify();
+      return;
+    case kActivatingImage:
+      activate();
+      return;
+    default:
+      return;
   }
 }
 
@@ -78,8 +93,9 @@ void ImageTransfer::enable_and_size() {
 
 void ImageTransfer::check_public_key(const std::string& public_key) {
   const std::vector<uint8_t>& expected = image_->public_key();
-  if (public_key.size() != expected.size() || !std::equal(expected.begin(), expected.end(), public_key.begin(),
-                                                          [](uint8_t a, char b) { return a == static_cast<uint8_t>(b); })) {
+  if (public_key.size() != expected.size() ||
+      !std::equal(expected.begin(), expected.end(), public_key.begin(),
+                  [](uint8_t a, char b) { return a == static_cast<uint8_t>(b); })) {
     throw DlmsErrorInvalidPublicKey();
   }
   public_key_matched_ = true;
@@ -87,9 +103,8 @@ void ImageTransfer::check_public_key(const std::string& public_key) {
 
 void ImageTransfer::transfer_blocks() {
   first_pass_ = true;
-  const uint64_t end = std::min<uint64_t>(static_cast<uint64_t>(transferred_blocks_) +
-                                              static_cast<uint64_t>(blocks_per_pass_),
-                                          total_blocks_);
+  const uint64_t end = std::min<uint64_t>(
+      static_cast<uint64_t>(transferred_blocks_) + static_cast<uint64_t>(blocks_per_pass_), total_blocks_);
   for (uint32_t n = transferred_blocks_; n < end; ++n) {
     send_block_with_reconnect(n);
     transferred_blocks_ = n + 1;
@@ -136,10 +151,16 @@ void ImageTransfer::verify() {
     if (failure.code() == kActionOtherReason) throw DlmsErrorImageTransferVerificationFailedException();
     if (!is_transient(failure)) return;  // the next cycle reads the status again
     switch (read_transfer_status()) {
-      case kStatusVerificationSuccessful: stage_ = kActivatingImage; break;
-      case kStatusVerificationInitiated: sleeper_->sleep_for(kRetryWait); break;
-      case kStatusVerificationFailed: throw DlmsErrorImageTransferVerificationFailedException();
-      default: break;
+      case kStatusVerificationSuccessful:
+        stage_ = kActivatingImage;
+        break;
+      case kStatusVerificationInitiated:
+        sleeper_->sleep_for(kRetryWait);
+        break;
+      case kStatusVerificationFailed:
+        throw DlmsErrorImageTransferVerificationFailedException();
+      default:
+        break;
     }
   }
 }
@@ -166,9 +187,13 @@ void ImageTransfer::activate() {
         stage_ = kFinished;
         sleeper_->sleep_for(kActivatedWait);
         break;
-      case kStatusActivationInitiated: sleeper_->sleep_for(kRetryWait); break;
-      case kStatusActivationFailed: throw DlmsErrorImageActivationFailedException();
-      default: break;
+      case kStatusActivationInitiated:
+        sleeper_->sleep_for(kRetryWait);
+        break;
+      case kStatusActivationFailed:
+        throw DlmsErrorImageActivationFailedException();
+      default:
+        break;
     }
   }
 }
@@ -185,18 +210,29 @@ void ImageTransfer::next_stage(ImageObserver& observer) {
     }
   }
   switch (stage_) {
-    case kNotStarted: stage_ = kCheckingPublicKey; break;
-    case kCheckingPublicKey: if (public_key_matched_) stage_ = kStarting; break;
-    case kStarting: stage_ = kTransferring; break;
+    case kNotStarted:
+      stage_ = kCheckingPublicKey;
+      break;
+    case kCheckingPublicKey:
+      if (public_key_matched_) stage_ = kStarting;
+      break;
+    case kStarting:
+      stage_ = kTransferring;
+      break;
     case kTransferring:
       if (!first_pass_ || transferred_blocks_ == total_blocks_) stage_ = kFinishingTransfer;
       break;
-    case kFinishingTransfer: if (all_blocks_transferred_) stage_ = kVerifyingImage; break;
-    case kVerifyingImage: if (t == kStatusVerificationSuccessful) stage_ = kActivatingImage; break;
+    case kFinishingTransfer:
+      if (all_blocks_transferred_) stage_ = kVerifyingImage;
+      break;
+    case kVerifyingImage:
+      if (t == kStatusVerificationSuccessful) stage_ = kActivatingImage;
+      break;
     case kActivatingImage:
       if (status_reset_after_activation_ || t == kStatusActivationSuccessful) stage_ = kFinished;
       break;
-    default: break;
+    default:
+      break;
   }
   observer.on_progress(static_cast<int32_t>(stage_), as_report(transferred_blocks_), as_report(total_blocks_));
 }
@@ -227,9 +263,7 @@ ImageToActivateInfo ImageTransfer::read_image_to_activate_info() {
   return info;
 }
 
-uint32_t ImageTransfer::read_u32_attribute(Descriptor which) {
-  return get(which).read_double_long_unsigned_direct();
-}
+uint32_t ImageTransfer::read_u32_attribute(Descriptor which) { return get(which).read_double_long_unsigned_direct(); }
 
 DlmsParser& ImageTransfer::get(Descriptor which) {
   CosemAttributeDescriptor& descriptor = descriptors_[which];

@@ -72,8 +72,16 @@ class ImageTransfer {
 
  private:
   enum Descriptor : std::size_t {
-    kBlockSize, kTransferredBlocksStatus, kFirstNotTransferredBlock, kTransferEnabled, kTransferStatus,
-    kImageToActivateInfo, kInitiate, kBlockTransfer, kVerify, kActivate,
+    kBlockSize,
+    kTransferredBlocksStatus,
+    kFirstNotTransferredBlock,
+    kTransferEnabled,
+    kTransferStatus,
+    kImageToActivateInfo,
+    kInitiate,
+    kBlockTransfer,
+    kVerify,
+    kActivate,
   };
 
   void perform_stage(const std::string& public_key);

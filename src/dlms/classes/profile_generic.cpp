@@ -102,8 +102,7 @@ DlmsWriter ProfileGeneric::make_capture_object_payloader(std::vector<CaptureObje
     s.write_array([&objects](DlmsSerializer& array) {
       for (const CaptureObject& object : objects) {
         // The definition's data index is always written as 0.
-        CosemAttributeDescriptor definition(object.class_id(), Obis(object.logical_name()),
-                                            object.attribute_index());
+        CosemAttributeDescriptor definition(object.class_id(), Obis(object.logical_name()), object.attribute_index());
         array.write_structure([&definition](DlmsSerializer& item) { item.write_object_definition(definition); });
       }
     });

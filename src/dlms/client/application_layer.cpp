@@ -29,8 +29,8 @@ CosemAttributeDescriptor current_association_method() {
 }
 
 std::uint32_t read_u32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
-  return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
-         (std::uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
+  return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) | (std::uint32_t{bytes[at + 2]} << 8) |
+         bytes[at + 3];
 }
 
 bool contains(const std::vector<std::uint8_t>& list, std::uint8_t code) {
@@ -148,8 +148,8 @@ void DlmsApplicationLayer::parse_aare(const std::vector<std::uint8_t>& reply) {
 }
 
 std::vector<std::uint8_t> DlmsApplicationLayer::make_pass3_request() {
-  const std::vector<std::uint8_t> f =
-      compute_hls_response(params_, state_.stoc, [this] { return next_invocation_counter(); }, log_);
+  const std::vector<std::uint8_t> f = compute_hls_response(
+      params_, state_.stoc, [this] { return next_invocation_counter(); }, log_);
   if (f.size() > 0x7F) throw DlmsException(kInternalError);
   std::vector<std::uint8_t> parameter{0x09, static_cast<std::uint8_t>(f.size())};
   parameter.insert(parameter.end(), f.begin(), f.end());
@@ -217,9 +217,9 @@ void DlmsApplicationLayer::raise_action_result(std::uint8_t result) const {
 std::vector<std::uint8_t> DlmsApplicationLayer::make_get_request(const CosemAttributeDescriptor& descriptor,
                                                                  const std::vector<std::uint8_t>& selective_access) {
   return build_request([&] {
-    const std::vector<std::uint8_t> plain =
-        state_.get_block_number != 0 ? encode_get_request_next(invoke_id(), state_.get_block_number)
-                                     : encode_get_request_normal(invoke_id(), descriptor, selective_access);
+    const std::vector<std::uint8_t> plain = state_.get_block_number != 0
+                                                ? encode_get_request_next(invoke_id(), state_.get_block_number)
+                                                : encode_get_request_normal(invoke_id(), descriptor, selective_access);
     check_request_size(plain, kGetActionRequestBytes);
     return protect_request(plain, kGloGetRequestTag);
   });

@@ -88,16 +88,21 @@ std::vector<std::uint8_t> hls_sha1_response(const std::vector<std::uint8_t>& cha
   return hls_digest_response(challenge, secret, Digest::Kind::Sha1);
 }
 
-std::vector<std::uint8_t> compute_hls_response(const DlmsClientParams& params, const std::vector<std::uint8_t>& challenge,
+std::vector<std::uint8_t> compute_hls_response(const DlmsClientParams& params,
+                                               const std::vector<std::uint8_t>& challenge,
                                                const NextInvocationCounter& next_counter, const InfoLog& log) {
   const std::uint8_t mechanism = params.authentication_mechanism();
   try {
     switch (mechanism) {
       case 0:
-      case 1: throw cosem::DlmsCosemErrorException(4);
-      case 2: return hls_aes_response(challenge, params.challenge());
-      case 3: return hls_md5_response(challenge, params.challenge());
-      case 4: return hls_sha1_response(challenge, params.challenge());
+      case 1:
+        throw cosem::DlmsCosemErrorException(4);
+      case 2:
+        return hls_aes_response(challenge, params.challenge());
+      case 3:
+        return hls_md5_response(challenge, params.challenge());
+      case 4:
+        return hls_sha1_response(challenge, params.challenge());
       case 5: {
         const std::uint32_t counter = next_counter();
         const std::vector<std::uint8_t> tag = gcm_encrypt_apdu({}, gmac_aad(params, challenge), params, counter, log);
@@ -106,7 +111,8 @@ std::vector<std::uint8_t> compute_hls_response(const DlmsClientParams& params, c
         out.insert(out.end(), tag.begin(), tag.end());
         return out;
       }
-      default: throw cosem::DlmsCosemErrorException(5);
+      default:
+        throw cosem::DlmsCosemErrorException(5);
     }
   } catch (const DlmsException&) {
     throw;

@@ -28,7 +28,8 @@ std::vector<std::uint8_t> hls_sha1_response(const std::vector<std::uint8_t>& cha
 // f(challenge) for the configured mechanism; mechanism 5 takes the next
 // invocation counter and gives 0x10, counter, 12-byte GMAC tag. Mechanisms 0
 // and 1: DlmsCosemErrorException 4; above 5: 5.
-std::vector<std::uint8_t> compute_hls_response(const DlmsClientParams& params, const std::vector<std::uint8_t>& challenge,
+std::vector<std::uint8_t> compute_hls_response(const DlmsClientParams& params,
+                                               const std::vector<std::uint8_t>& challenge,
                                                const NextInvocationCounter& next_counter, const InfoLog& log);
 
 // Whether the server's pass-4 answer equals f(CtoS). Mechanism 5 checks the

@@ -92,9 +92,12 @@ bool DlmsClient::cycle(Service service, CosemAttributeDescriptor& descriptor, co
 std::vector<std::uint8_t> DlmsClient::build_request(Service service, const CosemAttributeDescriptor& descriptor) {
   const std::vector<std::uint8_t> payload = writer_.bytes();
   switch (service) {
-    case Service::Get: return application_.make_get_request(descriptor, payload);
-    case Service::Set: return application_.make_set_request(descriptor, payload);
-    case Service::Action: return application_.make_action_request(descriptor, payload);
+    case Service::Get:
+      return application_.make_get_request(descriptor, payload);
+    case Service::Set:
+      return application_.make_set_request(descriptor, payload);
+    case Service::Action:
+      return application_.make_action_request(descriptor, payload);
   }
   throw DlmsException(kInternalError);
 }
@@ -128,9 +131,12 @@ bool DlmsClient::reread(Service service, CosemAttributeDescriptor& descriptor, c
 
 bool DlmsClient::decode(Service service, CosemAttributeDescriptor& descriptor, const std::vector<std::uint8_t>& reply) {
   switch (service) {
-    case Service::Get: return application_.read_get_response(descriptor, reply);
-    case Service::Set: return application_.read_set_response(reply);
-    case Service::Action: return application_.read_action_response(descriptor, reply);
+    case Service::Get:
+      return application_.read_get_response(descriptor, reply);
+    case Service::Set:
+      return application_.read_set_response(reply);
+    case Service::Action:
+      return application_.read_action_response(descriptor, reply);
   }
   throw DlmsException(kInternalError);
 }

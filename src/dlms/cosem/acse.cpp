@@ -108,18 +108,24 @@ std::vector<std::uint8_t> build_aarq(const AarqFields& fields) {
 
 std::int32_t acse_diagnostic_to_code(std::uint8_t diagnostic) {
   switch (diagnostic) {
-    case 1: return 13;
-    case 2: return 14;
-    case 11: return 15;
-    case 12: return 16;
+    case 1:
+      return 13;
+    case 2:
+      return 14;
+    case 11:
+      return 15;
+    case 12:
+      return 16;
     case 13:
-    case 14: return 17;
-    default: return 12;
+    case 14:
+      return 17;
+    default:
+      return 12;
   }
 }
 
-void check_association_result(const std::uint8_t* result, std::size_t result_length,
-                              const std::uint8_t* diagnostic, std::size_t diagnostic_length) {
+void check_association_result(const std::uint8_t* result, std::size_t result_length, const std::uint8_t* diagnostic,
+                              std::size_t diagnostic_length) {
   static constexpr std::uint8_t kResultHead[] = {0x02, 0x01};
   static constexpr std::uint8_t kUserDiagnosticHead[] = {0xA1, 0x03, 0x02, 0x01};
   if (result_length != 3 || !std::equal(kResultHead, kResultHead + 2, result)) malformed();

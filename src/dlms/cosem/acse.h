@@ -47,8 +47,8 @@ struct AareFields {
 AareFields parse_aare(const std::vector<std::uint8_t>& reply, const ContextName& expected_name);
 
 // A2 and A3 contents.
-void check_association_result(const std::uint8_t* result, std::size_t result_length,
-                              const std::uint8_t* diagnostic, std::size_t diagnostic_length);
+void check_association_result(const std::uint8_t* result, std::size_t result_length, const std::uint8_t* diagnostic,
+                              std::size_t diagnostic_length);
 std::int32_t acse_diagnostic_to_code(std::uint8_t diagnostic);
 
 // From the BE content: the InitiateResponse APDU as carried (plain, or the

@@ -91,8 +91,7 @@ struct FrameScan {
 
 // Looks for the first position holding a flag, a length that ends on a flag
 // and a matching FCS. Bytes that are not part of such a frame are skipped.
-FrameScan scan_hdlc_frame(const std::uint8_t* data, std::size_t count,
-                          std::size_t area_bytes = kHdlcFrameAreaBytes);
+FrameScan scan_hdlc_frame(const std::uint8_t* data, std::size_t count, std::size_t area_bytes = kHdlcFrameAreaBytes);
 
 // What a received frame is checked against.
 struct FrameCheckContext {

@@ -197,10 +197,10 @@ std::size_t HdlcLinkLayer::receive_frame() {
 
 void HdlcLinkLayer::check_frame(std::size_t size, std::uint8_t expected_control, bool counting) {
   const std::vector<std::uint8_t> server = parameters_.server_address();
-  const int code = check_hdlc_frame(receive_area_.data(), size,
-                                    {server, static_cast<std::uint8_t>(parameters_.client_address()),
-                                     parameters_.broadcast() != 0},
-                                    expected_control);
+  const int code =
+      check_hdlc_frame(receive_area_.data(), size,
+                       {server, static_cast<std::uint8_t>(parameters_.client_address()), parameters_.broadcast() != 0},
+                       expected_control);
   if (code != 0) throw HdlcException(code);
   if (counting) {
     receive_sequence_ = static_cast<std::uint8_t>(receive_sequence_ + 1);

@@ -23,9 +23,7 @@ std::vector<std::uint8_t> encode_wrapper_frame(const std::vector<std::uint8_t>& 
   return frame;
 }
 
-std::size_t wrapper_frame_size(const std::uint8_t* received) {
-  return kWrapperHeaderBytes + read_be16(received + 6);
-}
+std::size_t wrapper_frame_size(const std::uint8_t* received) { return kWrapperHeaderBytes + read_be16(received + 6); }
 
 bool wrapper_frame_complete(const std::uint8_t* received, std::size_t count) {
   return count >= kWrapperHeaderBytes && count >= wrapper_frame_size(received);

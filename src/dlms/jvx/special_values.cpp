@@ -54,8 +54,7 @@ void parse_relay_connection_parameters(DlmsParser& parser, dlms::DlmsCommonDataT
   p.final_waiting_time_for_reclosure = parser.read_long_unsigned();
 }
 
-void serialize_relay_connection_parameters(DlmsSerializer& serializer, dlms::DlmsCommonDataTypes,
-                                           const void* value) {
+void serialize_relay_connection_parameters(DlmsSerializer& serializer, dlms::DlmsCommonDataTypes, const void* value) {
   const auto& p = *static_cast<const RelayConnectionParameters*>(value);
   serializer.write_structure([&p](DlmsSerializer& s) {
     s.write_unsigned(p.number_of_consecutive_reclosures_normal);

@@ -15,8 +15,8 @@ enum HdlcErrorCode : int {
   kHdlcInvalidHcs = 7,
   kHdlcInvalidFcs = 8,
   kHdlcInvalidGatewayFrame = 9,
-  kHdlcReceivedReady = 10,          // the reply was an RR frame
-  kHdlcDisconnectedMode = 11,       // the reply was a DM frame
+  kHdlcReceivedReady = 10,     // the reply was an RR frame
+  kHdlcDisconnectedMode = 11,  // the reply was a DM frame
 };
 
 class HdlcException : public std::exception {

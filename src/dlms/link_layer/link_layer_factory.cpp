@@ -5,10 +5,8 @@
 namespace sdk::dlms::link_layer {
 
 std::unique_ptr<LinkLayer> make_link_layer(PhyHandle& phy, const DlmsClientSettings& settings,
-                                           const HdlcParameters* hdlc_parameters,
-                                           const LinkLayerBuilders& builders) {
-  return make_link_layer(phy, settings, hdlc_parameters, static_cast<int>(settings.communication_mode()),
-                         builders);
+                                           const HdlcParameters* hdlc_parameters, const LinkLayerBuilders& builders) {
+  return make_link_layer(phy, settings, hdlc_parameters, static_cast<int>(settings.communication_mode()), builders);
 }
 
 std::unique_ptr<LinkLayer> make_link_layer(PhyHandle& phy, const DlmsClientSettings& settings,

@@ -27,9 +27,12 @@ std::uint8_t public_or_management_client(const DlmsClientSettings& settings) {
 
 std::uint8_t reading_public_or_management_client(const DlmsClientSettings& settings) {
   switch (settings.authentication_mechanism()) {
-    case 0: return kPublicClient;
-    case 1: return kReadingClient;
-    default: return kManagementClient;
+    case 0:
+      return kPublicClient;
+    case 1:
+      return kReadingClient;
+    default:
+      return kManagementClient;
   }
 }
 
@@ -41,7 +44,8 @@ HdlcParameters make_hdlc_parameters(const DlmsClientSettings& settings, const Hd
     parameters.encode_hdlc_address_byte(static_cast<std::uint8_t>(server & 0xFF));
   } else {
     if (derivation.copy_broadcast) parameters.set_broadcast(settings.broadcast() ? 1 : 0);
-    parameters.set_server_address(static_cast<std::uint16_t>(server >> 16), static_cast<std::uint16_t>(server & 0xFFFF));
+    parameters.set_server_address(static_cast<std::uint16_t>(server >> 16),
+                                  static_cast<std::uint16_t>(server & 0xFFFF));
   }
   parameters.set_max_info_length(kManagerMaxInfoLength);
   parameters.set_client_address(derivation.client_address(settings));

@@ -71,9 +71,8 @@ class DlmsDeviceManager {
   using ServiceFactory = std::function<std::unique_ptr<Service>(DlmsClient& client)>;
 
   // Builds nothing yet: the first operation checks the settings and builds.
-  DlmsDeviceManager(link_layer::PhyHandle phy, std::shared_ptr<void> first_listener,
-                    DlmsDataListenerSlot data_listener, DlmsClientSettings settings, ManagerOptions options,
-                    ServiceFactory factory)
+  DlmsDeviceManager(link_layer::PhyHandle phy, std::shared_ptr<void> first_listener, DlmsDataListenerSlot data_listener,
+                    DlmsClientSettings settings, ManagerOptions options, ServiceFactory factory)
       : settings_(std::move(settings)),
         phy_(std::move(phy)),
         first_listener_(std::move(first_listener)),

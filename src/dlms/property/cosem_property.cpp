@@ -54,7 +54,16 @@ const T& as(const void* p) {
 
 bool reader_refuses(DlmsCommonDataTypes type) {
   switch (static_cast<int>(type)) {
-    case 0: case 1: case 2: case 12: case 13: case 19: case 20: case 21: case 23: case 24:
+    case 0:
+    case 1:
+    case 2:
+    case 12:
+    case 13:
+    case 19:
+    case 20:
+    case 21:
+    case 23:
+    case 24:
       return true;
     default:
       return false;
@@ -66,40 +75,95 @@ bool reader_refuses(DlmsCommonDataTypes type) {
 void standard_reader(DlmsParser& parser, DlmsCommonDataTypes type, void* out, DlmsDataStringFormat format) {
   if (reader_refuses(type)) throw DlmsException(kParserError);
   switch (type) {
-    case DLMS_TYPE_BOOLEAN: as<bool>(out) = parser.read_boolean(); return;
-    case DLMS_TYPE_BIT_STRING: parser.read_bit_string(as<std::vector<bool>>(out)); return;
-    case DLMS_TYPE_DOUBLE_LONG: as<int32_t>(out) = parser.read_double_long(); return;
-    case DLMS_TYPE_DOUBLE_LONG_UNSIGNED: as<uint32_t>(out) = parser.read_double_long_unsigned(); return;
+    case DLMS_TYPE_BOOLEAN:
+      as<bool>(out) = parser.read_boolean();
+      return;
+    case DLMS_TYPE_BIT_STRING:
+      parser.read_bit_string(as<std::vector<bool>>(out));
+      return;
+    case DLMS_TYPE_DOUBLE_LONG:
+      as<int32_t>(out) = parser.read_double_long();
+      return;
+    case DLMS_TYPE_DOUBLE_LONG_UNSIGNED:
+      as<uint32_t>(out) = parser.read_double_long_unsigned();
+      return;
     case DLMS_TYPE_OCTET_STRING:
-    case DLMS_TYPE_VISIBLE_STRING: as<std::string>(out) = parser.read_value(format); return;
-    case DLMS_TYPE_INTEGER: as<int8_t>(out) = parser.read_integer(); return;
-    case DLMS_TYPE_LONG: as<int16_t>(out) = parser.read_long(); return;
-    case DLMS_TYPE_UNSIGNED: as<uint8_t>(out) = parser.read_unsigned(); return;
-    case DLMS_TYPE_LONG_UNSIGNED: as<uint16_t>(out) = parser.read_long_unsigned(); return;
-    case DLMS_TYPE_ENUM: as<uint8_t>(out) = parser.read_enum(); return;
-    case DLMS_TYPE_DATE_TIME: as<bytes::SdkDateTime>(out) = parser.read_date_time(); return;
-    case DLMS_TYPE_DATE: as<bytes::SdkDate>(out) = parser.read_date(); return;
-    case DLMS_TYPE_TIME: as<bytes::SdkTime>(out) = parser.read_time(); return;
-    case DLMS_TYPE_RAW_OCTETS: as<std::vector<uint8_t>>(out) = parser.read_octet_string(); return;
-    default: return;  // codes without a decoder leave the value as it was
+    case DLMS_TYPE_VISIBLE_STRING:
+      as<std::string>(out) = parser.read_value(format);
+      return;
+    case DLMS_TYPE_INTEGER:
+      as<int8_t>(out) = parser.read_integer();
+      return;
+    case DLMS_TYPE_LONG:
+      as<int16_t>(out) = parser.read_long();
+      return;
+    case DLMS_TYPE_UNSIGNED:
+      as<uint8_t>(out) = parser.read_unsigned();
+      return;
+    case DLMS_TYPE_LONG_UNSIGNED:
+      as<uint16_t>(out) = parser.read_long_unsigned();
+      return;
+    case DLMS_TYPE_ENUM:
+      as<uint8_t>(out) = parser.read_enum();
+      return;
+    case DLMS_TYPE_DATE_TIME:
+      as<bytes::SdkDateTime>(out) = parser.read_date_time();
+      return;
+    case DLMS_TYPE_DATE:
+      as<bytes::SdkDate>(out) = parser.read_date();
+      return;
+    case DLMS_TYPE_TIME:
+      as<bytes::SdkTime>(out) = parser.read_time();
+      return;
+    case DLMS_TYPE_RAW_OCTETS:
+      as<std::vector<uint8_t>>(out) = parser.read_octet_string();
+      return;
+    default:
+      return;  // codes without a decoder leave the value as it was
   }
 }
 
 void standard_writer(DlmsSerializer& serializer, DlmsCommonDataTypes type, const void* value) {
   switch (type) {
-    case DLMS_TYPE_BOOLEAN: serializer.write_boolean(as<bool>(value)); return;
-    case DLMS_TYPE_DOUBLE_LONG_UNSIGNED: serializer.write_double_long_unsigned(as<uint32_t>(value)); return;
-    case DLMS_TYPE_OCTET_STRING: serializer.write_octet_string_text(as<std::string>(value)); return;
-    case DLMS_TYPE_VISIBLE_STRING: serializer.write_visible_string(as<std::string>(value)); return;
-    case DLMS_TYPE_INTEGER: serializer.write_integer(as<int8_t>(value)); return;
-    case DLMS_TYPE_LONG: serializer.write_long(as<int16_t>(value)); return;
-    case DLMS_TYPE_UNSIGNED: serializer.write_unsigned(as<uint8_t>(value)); return;
-    case DLMS_TYPE_LONG_UNSIGNED: serializer.write_long_unsigned(as<uint16_t>(value)); return;
-    case DLMS_TYPE_ENUM: serializer.write_enum(as<uint8_t>(value)); return;
-    case DLMS_TYPE_DATE_TIME: serializer.write_date_time(as<bytes::SdkDateTime>(value)); return;
-    case DLMS_TYPE_DATE: serializer.write_date(as<bytes::SdkDate>(value)); return;
-    case DLMS_TYPE_TIME: serializer.write_time(as<bytes::SdkTime>(value)); return;
-    case DLMS_TYPE_RAW_OCTETS: serializer.write_octet_string(as<std::vector<uint8_t>>(value)); return;
+    case DLMS_TYPE_BOOLEAN:
+      serializer.write_boolean(as<bool>(value));
+      return;
+    case DLMS_TYPE_DOUBLE_LONG_UNSIGNED:
+      serializer.write_double_long_unsigned(as<uint32_t>(value));
+      return;
+    case DLMS_TYPE_OCTET_STRING:
+      serializer.write_octet_string_text(as<std::string>(value));
+      return;
+    case DLMS_TYPE_VISIBLE_STRING:
+      serializer.write_visible_string(as<std::string>(value));
+      return;
+    case DLMS_TYPE_INTEGER:
+      serializer.write_integer(as<int8_t>(value));
+      return;
+    case DLMS_TYPE_LONG:
+      serializer.write_long(as<int16_t>(value));
+      return;
+    case DLMS_TYPE_UNSIGNED:
+      serializer.write_unsigned(as<uint8_t>(value));
+      return;
+    case DLMS_TYPE_LONG_UNSIGNED:
+      serializer.write_long_unsigned(as<uint16_t>(value));
+      return;
+    case DLMS_TYPE_ENUM:
+      serializer.write_enum(as<uint8_t>(value));
+      return;
+    case DLMS_TYPE_DATE_TIME:
+      serializer.write_date_time(as<bytes::SdkDateTime>(value));
+      return;
+    case DLMS_TYPE_DATE:
+      serializer.write_date(as<bytes::SdkDate>(value));
+      return;
+    case DLMS_TYPE_TIME:
+      serializer.write_time(as<bytes::SdkTime>(value));
+      return;
+    case DLMS_TYPE_RAW_OCTETS:
+      serializer.write_octet_string(as<std::vector<uint8_t>>(value));
+      return;
     default:
       // A request without its value would reach the meter as a malformed SET.
       throw DlmsException(kSerializerError);
@@ -111,11 +175,20 @@ void scaler_reader(DlmsParser& parser, DlmsCommonDataTypes, void* out, DlmsDataS
   const int8_t scaler = parser.read_integer();
   uint32_t divisor = 1;
   switch (scaler) {
-    case -4: divisor = 10000; break;
-    case -3: divisor = 1000; break;
-    case -2: divisor = 100; break;
-    case -1: divisor = 10; break;
-    default: break;
+    case -4:
+      divisor = 10000;
+      break;
+    case -3:
+      divisor = 1000;
+      break;
+    case -2:
+      divisor = 100;
+      break;
+    case -1:
+      divisor = 10;
+      break;
+    default:
+      break;
   }
   auto* words = static_cast<uint32_t*>(out);
   words[0] = divisor;

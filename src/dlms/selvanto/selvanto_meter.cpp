@@ -97,8 +97,8 @@ ConsumerUnitInfo read_consumer_unit(DlmsParser& parser) {
   for (auto* energy : {&info.direct_active_energy, &info.reverse_active_energy}) {
     *energy = {hundredths(parser.read_double_long_unsigned()), kUnitKilowattHour};
   }
-  for (auto* energy : {&info.reactive_energy_q1, &info.reactive_energy_q2, &info.reactive_energy_q3,
-                       &info.reactive_energy_q4}) {
+  for (auto* energy :
+       {&info.reactive_energy_q1, &info.reactive_energy_q2, &info.reactive_energy_q3, &info.reactive_energy_q4}) {
     *energy = {hundredths(parser.read_double_long_unsigned()), kUnitVarHour};
   }
   const uint32_t n = parser.read_array_count();
@@ -194,7 +194,10 @@ void SelvantoClass129::exec_relay_operation(const ActionRelayCtx& ctx) {
 }
 
 SelvantoMeter::SelvantoMeter(dlms::DlmsClient* client)
-    : SelvantoClass1(client), SelvantoClass3(client), SelvantoClass8(client), SelvantoClass129(client),
+    : SelvantoClass1(client),
+      SelvantoClass3(client),
+      SelvantoClass8(client),
+      SelvantoClass129(client),
       client_(client) {}
 
 void SelvantoMeter::connect() { client_->connect(); }

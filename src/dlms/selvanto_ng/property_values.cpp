@@ -163,8 +163,7 @@ void serialize_load_control_monthly(DlmsSerializer& s, DlmsCommonDataTypes, cons
   write_load_control(s, value);
 }
 
-void read_voltage_interruption_configuration(DlmsParser& parser, DlmsCommonDataTypes, void* out,
-                                             DlmsDataStringFormat) {
+void read_voltage_interruption_configuration(DlmsParser& parser, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
   auto& config = as<VoltageInterruptionConfiguration>(out);
   parser.expect_structure(4);
   config.flag = parser.read_boolean();
@@ -173,8 +172,7 @@ void read_voltage_interruption_configuration(DlmsParser& parser, DlmsCommonDataT
   config.value = parser.read_long_unsigned();
 }
 
-void serialize_voltage_interruption_configuration(DlmsSerializer& serializer, DlmsCommonDataTypes,
-                                                  const void* value) {
+void serialize_voltage_interruption_configuration(DlmsSerializer& serializer, DlmsCommonDataTypes, const void* value) {
   const auto& config = as<VoltageInterruptionConfiguration>(value);
   serializer.write_structure([&config](DlmsSerializer& s) {
     s.write_boolean(config.flag);
@@ -292,8 +290,7 @@ void read_relay_events_capture_objects(DlmsParser& p, DlmsCommonDataTypes, void*
 void read_grid_events_capture_objects(DlmsParser& p, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
   read_capture_objects(p, out, electricity_grid_events_co_position);
 }
-void read_voltage_interruption_capture_objects(DlmsParser& p, DlmsCommonDataTypes, void* out,
-                                               DlmsDataStringFormat) {
+void read_voltage_interruption_capture_objects(DlmsParser& p, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
   read_capture_objects(p, out, voltage_interruption_213_position);
 }
 void read_voltage_interruption_212_capture_objects(DlmsParser& p, DlmsCommonDataTypes, void* out,
@@ -349,7 +346,7 @@ void read_two_text_log(DlmsParser& parser, DlmsCommonDataTypes, void* out, DlmsD
   for (auto& entry : resized<TwoTextEntry>(parser, out, kSmallStructureBytes)) {
     parser.expect_structure(3);
     entry.date_time = parser.read_value(DlmsDataStringFormat::DATE_TIME_FORMAT);
-    parser.read_bytes(2);  // an unsigned element (tag and value), skipped
+    parser.read_bytes(2);        // an unsigned element (tag and value), skipped
     parser.read_array_header();  // count not used: one value follows
     entry.value = parser.read_value(DlmsDataStringFormat::DEFAULT_FORMAT);
   }

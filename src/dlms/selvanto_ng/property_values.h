@@ -189,8 +189,7 @@ void read_relay_events_capture_objects(DlmsParser&, DlmsCommonDataTypes, void* o
 void read_grid_events_capture_objects(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
 // The 0.0.99.98.213.255 list; the 212 profile has its own positions.
 void read_voltage_interruption_capture_objects(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
-void read_voltage_interruption_212_capture_objects(DlmsParser&, DlmsCommonDataTypes, void* out,
-                                                   DlmsDataStringFormat);
+void read_voltage_interruption_212_capture_objects(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
 // Refuses a value without a command id (SelvantoNgErrorCommandNotFound) before writing anything.
 void serialize_billing_capture_objects(DlmsSerializer&, DlmsCommonDataTypes, const void* value);
 void serialize_channel_capture_objects(DlmsSerializer&, DlmsCommonDataTypes, const void* value);

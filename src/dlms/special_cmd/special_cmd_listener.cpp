@@ -16,17 +16,24 @@ std::map<int32_t, SpecialCmdCtx> make_table(const int32_t (*ids)[2], std::size_t
 
 // Command number = position; {capture objects id, buffer id}.
 constexpr int32_t kJvxCommands[][2] = {{204, 205}, {206, 207}, {208, 209}, {210, 211}};
-constexpr int32_t kSelvantoNgCommands[][2] = {
-    {333, 334}, {371, 372}, {347, 354}, {348, 355}, {349, 357}, {350, 358}, {351, 359}, {352, 360},
-    {353, 361}, {335, 336}, {373, 374}, {337, 338}, {339, 340}, {375, 376}, {377, 378}};
+constexpr int32_t kSelvantoNgCommands[][2] = {{333, 334}, {371, 372}, {347, 354}, {348, 355}, {349, 357},
+                                              {350, 358}, {351, 359}, {352, 360}, {353, 361}, {335, 336},
+                                              {373, 374}, {337, 338}, {339, 340}, {375, 376}, {377, 378}};
 
 std::string divided_text(int32_t divisor, const std::string& text) {
   uint8_t places = 0;
   switch (divisor) {
-    case 10: places = 1; break;
-    case 100: places = 2; break;
-    case 1000: places = 3; break;
-    default: return text;
+    case 10:
+      places = 1;
+      break;
+    case 100:
+      places = 2;
+      break;
+    case 1000:
+      places = 3;
+      break;
+    default:
+      return text;
   }
   // Parsed first (a non-decimal text raises the conversion errors), then the
   // point is placed in the exact digits: 99999999 / 100 is "999999.99".

@@ -108,12 +108,12 @@ class SpecialCmdListenerCore : public virtual DlmsClientListener {
   }
 
   void set_buffer_descriptor(int32_t command_id) {
-    buffer_descriptor_ = std::make_unique<CosemAttributeDescriptor>(
-        request_descriptor(Family::descriptor_of(command_id)));
+    buffer_descriptor_ =
+        std::make_unique<CosemAttributeDescriptor>(request_descriptor(Family::descriptor_of(command_id)));
   }
   void set_capture_objects_descriptor(int32_t command_id) {
-    capture_objects_descriptor_ = std::make_unique<CosemAttributeDescriptor>(
-        request_descriptor(Family::descriptor_of(command_id)));
+    capture_objects_descriptor_ =
+        std::make_unique<CosemAttributeDescriptor>(request_descriptor(Family::descriptor_of(command_id)));
   }
   const CosemAttributeDescriptor* buffer_descriptor() const { return buffer_descriptor_.get(); }
   const CosemAttributeDescriptor* capture_objects_descriptor() const { return capture_objects_descriptor_.get(); }
@@ -264,7 +264,8 @@ class SpecialCommandRunner {
     CosemAttributeDescriptor capture_objects = request_descriptor(Family::descriptor_of(row.capture_objects_id));
     CosemAttributeDescriptor buffer = request_descriptor(Family::descriptor_of(row.buffer_id));
     listener.mode = kModeCaptureObjects;
-    client_->get(capture_objects, [](DlmsSerializer&) {}, listener);
+    client_->get(
+        capture_objects, [](DlmsSerializer&) {}, listener);
     // A reply that ends inside an element is truncated, not a shorter result.
     if (!listener.decoded_to_end()) throw DlmsException(kInvalidData);
     listener.mode = kModeBuffer;
@@ -298,8 +299,7 @@ void build_special_command_table();
 
 namespace sdk::selvanto_ng {
 using CaptureObjCtx = dlms::special_cmd::CaptureObjCtx;
-class SpecialCmdListener
-    : public dlms::special_cmd::SpecialCmdListenerCore<dlms::special_cmd::SelvantoNgFamily> {
+class SpecialCmdListener : public dlms::special_cmd::SpecialCmdListenerCore<dlms::special_cmd::SelvantoNgFamily> {
  public:
   using SpecialCmdListenerCore::SpecialCmdListenerCore;
 };

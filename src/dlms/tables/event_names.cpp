@@ -65,14 +65,22 @@ ListView view(const CapturePosition (&list)[N], int32_t outside) {
 
 ListView list_of(CaptureList list) {
   switch (list) {
-    case CaptureList::kJvxStandard: return view(kJvxStandardList, kOutsideEventList);
-    case CaptureList::kJvxFraud: return view(kJvxFraudList, kOutsideEventList);
-    case CaptureList::kJvxRelayControl: return view(kJvxRelayControlList, kOutsideEventList);
-    case CaptureList::kJvxGrid: return view(kJvxGridList, kOutsideEventList);
-    case CaptureList::kSelvantoNgStandard: return view(kSngStandardList, kOutsideEventList);
-    case CaptureList::kSelvantoNgFraud: return view(kSngFraudList, kOutsideEventList);
-    case CaptureList::kSelvantoNgRelay: return view(kSngRelayList, kOutsideEventList);
-    case CaptureList::kSelvantoNgElectricityGrid: return view(kSngGridList, kOutsideEventList);
+    case CaptureList::kJvxStandard:
+      return view(kJvxStandardList, kOutsideEventList);
+    case CaptureList::kJvxFraud:
+      return view(kJvxFraudList, kOutsideEventList);
+    case CaptureList::kJvxRelayControl:
+      return view(kJvxRelayControlList, kOutsideEventList);
+    case CaptureList::kJvxGrid:
+      return view(kJvxGridList, kOutsideEventList);
+    case CaptureList::kSelvantoNgStandard:
+      return view(kSngStandardList, kOutsideEventList);
+    case CaptureList::kSelvantoNgFraud:
+      return view(kSngFraudList, kOutsideEventList);
+    case CaptureList::kSelvantoNgRelay:
+      return view(kSngRelayList, kOutsideEventList);
+    case CaptureList::kSelvantoNgElectricityGrid:
+      return view(kSngGridList, kOutsideEventList);
     case CaptureList::kSelvantoNgVoltageInterruption213:
       return view(kSngVoltageInterruption213, kOutsideVoltageInterruptionList);
     case CaptureList::kSelvantoNgVoltageInterruption212:
@@ -86,14 +94,22 @@ ListView list_of(CaptureList list) {
 const EventNameMap& event_names(EventLog log) {
   const auto& t = all_event_names();
   switch (log) {
-    case EventLog::kJvxStandard: return t.jvx_standard;
-    case EventLog::kJvxFraud: return t.jvx_fraud;
-    case EventLog::kJvxRelayControl: return t.jvx_relay_control;
-    case EventLog::kJvxGrid: return t.jvx_grid;
-    case EventLog::kSelvantoNgStandard: return t.sng_standard;
-    case EventLog::kSelvantoNgFraud: return t.sng_fraud;
-    case EventLog::kSelvantoNgRelay: return t.sng_relay;
-    case EventLog::kSelvantoNgElectricityGrid: return t.sng_grid;
+    case EventLog::kJvxStandard:
+      return t.jvx_standard;
+    case EventLog::kJvxFraud:
+      return t.jvx_fraud;
+    case EventLog::kJvxRelayControl:
+      return t.jvx_relay_control;
+    case EventLog::kJvxGrid:
+      return t.jvx_grid;
+    case EventLog::kSelvantoNgStandard:
+      return t.sng_standard;
+    case EventLog::kSelvantoNgFraud:
+      return t.sng_fraud;
+    case EventLog::kSelvantoNgRelay:
+      return t.sng_relay;
+    case EventLog::kSelvantoNgElectricityGrid:
+      return t.sng_grid;
   }
   return t.jvx_standard;
 }
@@ -125,9 +141,7 @@ using sdk::dlms::tables::EventLog;
 
 std::string standard_event_name(const std::string& code) { return event_name(EventLog::kJvxStandard, code); }
 std::string fraud_event_name(const std::string& code) { return event_name(EventLog::kJvxFraud, code); }
-std::string relay_control_event_name(const std::string& code) {
-  return event_name(EventLog::kJvxRelayControl, code);
-}
+std::string relay_control_event_name(const std::string& code) { return event_name(EventLog::kJvxRelayControl, code); }
 std::string grid_event_name(const std::string& code) { return event_name(EventLog::kJvxGrid, code); }
 
 int32_t standard_events_co_position(int32_t command_id) {
@@ -146,7 +160,9 @@ std::string electricity_grid_event_name(const std::string& code) {
   return event_name(EventLog::kSelvantoNgElectricityGrid, code);
 }
 
-int32_t standard_events_co_position(int32_t id) { return capture_object_position(CaptureList::kSelvantoNgStandard, id); }
+int32_t standard_events_co_position(int32_t id) {
+  return capture_object_position(CaptureList::kSelvantoNgStandard, id);
+}
 int32_t fraud_events_co_position(int32_t id) { return capture_object_position(CaptureList::kSelvantoNgFraud, id); }
 int32_t relay_events_co_position(int32_t id) { return capture_object_position(CaptureList::kSelvantoNgRelay, id); }
 int32_t electricity_grid_events_co_position(int32_t id) {

@@ -59,7 +59,11 @@ namespace sdk::jvx {
 // Positions of the standard, fraud, relay-control and grid event-log columns.
 enum StandardEventsCO : int32_t { kStandardEventsClock = 0, kStandardEventsCode = 1, kStandardEventsOther = 3 };
 enum FraudEventsCO : int32_t { kFraudEventsClock = 0, kFraudEventsCode = 1, kFraudEventsOther = 3 };
-enum RelayControlEventsCO : int32_t { kRelayControlEventsClock = 0, kRelayControlEventsCode = 1, kRelayControlEventsOther = 3 };
+enum RelayControlEventsCO : int32_t {
+  kRelayControlEventsClock = 0,
+  kRelayControlEventsCode = 1,
+  kRelayControlEventsOther = 3
+};
 enum GridEventsCO : int32_t { kGridEventsClock = 0, kGridEventsCode = 1, kGridEventsOther = 3 };
 
 // Converters of the event-code properties (text -> text).

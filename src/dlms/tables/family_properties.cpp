@@ -58,8 +58,8 @@ std::map<SimpleCmdID, DlmsPropertyCtx> make_rows() {
   for (std::size_t i = 0; i < jvx_property_row_count(); ++i) {
     const JvxPropertyRow& raw = jvx_property_rows()[i];
     Functions f = functions_of(raw);
-    rows.emplace(raw.id, DlmsPropertyCtx({raw.class_id, raw.logical_name, raw.index}, raw.unit, raw.access,
-                                         raw.divisor, static_cast<dlms::DlmsCommonDataTypes>(raw.type),
+    rows.emplace(raw.id, DlmsPropertyCtx({raw.class_id, raw.logical_name, raw.index}, raw.unit, raw.access, raw.divisor,
+                                         static_cast<dlms::DlmsCommonDataTypes>(raw.type),
                                          static_cast<dlms::DlmsDataStringFormat>(raw.format), std::move(f.reader),
                                          std::move(f.writer), std::move(f.converter)));
   }
@@ -109,39 +109,88 @@ Functions functions_of(const SelvantoNgPropertyRow& raw) {
     if (writer) f.writer = std::move(writer);
   };
   switch (raw.special) {
-    case S::kCodeList: set(read_code_list, serialize_code_list); break;
-    case S::kLoadControlDaily: set(read_load_control_value, serialize_load_control_daily); break;
-    case S::kLoadControlMonthly: set(read_load_control_value, serialize_load_control_monthly); break;
-    case S::kReversionRelay: set(read_unsigned_pair, serialize_reversion_relay); break;
-    case S::kCommunicationCs: set(read_unsigned_pair, serialize_communication_cs); break;
-    case S::kIndexedTexts: set(read_indexed_texts, nullptr); break;
-    case S::kAsciiInfo: set(read_ascii_info, nullptr); break;
-    case S::kStatus: set(read_status_record, nullptr); break;
-    case S::kDrpDrc: set(read_drp_drc_configuration, serialize_drp_drc_configuration); break;
+    case S::kCodeList:
+      set(read_code_list, serialize_code_list);
+      break;
+    case S::kLoadControlDaily:
+      set(read_load_control_value, serialize_load_control_daily);
+      break;
+    case S::kLoadControlMonthly:
+      set(read_load_control_value, serialize_load_control_monthly);
+      break;
+    case S::kReversionRelay:
+      set(read_unsigned_pair, serialize_reversion_relay);
+      break;
+    case S::kCommunicationCs:
+      set(read_unsigned_pair, serialize_communication_cs);
+      break;
+    case S::kIndexedTexts:
+      set(read_indexed_texts, nullptr);
+      break;
+    case S::kAsciiInfo:
+      set(read_ascii_info, nullptr);
+      break;
+    case S::kStatus:
+      set(read_status_record, nullptr);
+      break;
+    case S::kDrpDrc:
+      set(read_drp_drc_configuration, serialize_drp_drc_configuration);
+      break;
     case S::kVoltageInterruption:
       set(read_voltage_interruption_configuration, serialize_voltage_interruption_configuration);
       break;
-    case S::kDiagnostics: set(read_diagnostics_record, nullptr); break;
-    case S::kBillingCaptureObjects: set(read_billing_capture_objects, serialize_billing_capture_objects); break;
-    case S::kChannelCaptureObjects: set(read_channel_capture_objects, serialize_channel_capture_objects); break;
-    case S::kFraudCaptureObjects: set(read_fraud_events_capture_objects, nullptr); break;
-    case S::kRelayCaptureObjects: set(read_relay_events_capture_objects, nullptr); break;
-    case S::kGridCaptureObjects: set(read_grid_events_capture_objects, nullptr); break;
-    case S::kStandardCaptureObjects: set(read_standard_events_capture_objects, nullptr); break;
+    case S::kDiagnostics:
+      set(read_diagnostics_record, nullptr);
+      break;
+    case S::kBillingCaptureObjects:
+      set(read_billing_capture_objects, serialize_billing_capture_objects);
+      break;
+    case S::kChannelCaptureObjects:
+      set(read_channel_capture_objects, serialize_channel_capture_objects);
+      break;
+    case S::kFraudCaptureObjects:
+      set(read_fraud_events_capture_objects, nullptr);
+      break;
+    case S::kRelayCaptureObjects:
+      set(read_relay_events_capture_objects, nullptr);
+      break;
+    case S::kGridCaptureObjects:
+      set(read_grid_events_capture_objects, nullptr);
+      break;
+    case S::kStandardCaptureObjects:
+      set(read_standard_events_capture_objects, nullptr);
+      break;
     case S::kVoltageInterruptionCaptureObjects:
       // Each voltage-interruption profile has its own column positions.
       set(raw.id == 377 ? read_voltage_interruption_212_capture_objects : read_voltage_interruption_capture_objects,
           nullptr);
       break;
-    case S::kEnergyProfile: set(read_energy_profile, nullptr); break;
-    case S::kQualityProfile: set(read_quality_profile, nullptr); break;
-    case S::kDurationProfile: set(read_duration_profile, nullptr); break;
-    case S::kEventLog: set(read_event_log, nullptr); break;
-    case S::kTwoTextLog: set(read_two_text_log, nullptr); break;
-    case S::kDailyExecutionTime: set(read_daily_execution_time, serializer_daily_billing_parameters); break;
-    case S::kMonthlyExecutionTime: set(read_monthly_execution_time, serializer_month_billing_parameters); break;
-    case S::kControlState: set(read_control_state, serialize_control_state); break;
-    default: break;
+    case S::kEnergyProfile:
+      set(read_energy_profile, nullptr);
+      break;
+    case S::kQualityProfile:
+      set(read_quality_profile, nullptr);
+      break;
+    case S::kDurationProfile:
+      set(read_duration_profile, nullptr);
+      break;
+    case S::kEventLog:
+      set(read_event_log, nullptr);
+      break;
+    case S::kTwoTextLog:
+      set(read_two_text_log, nullptr);
+      break;
+    case S::kDailyExecutionTime:
+      set(read_daily_execution_time, serializer_daily_billing_parameters);
+      break;
+    case S::kMonthlyExecutionTime:
+      set(read_monthly_execution_time, serializer_month_billing_parameters);
+      break;
+    case S::kControlState:
+      set(read_control_state, serialize_control_state);
+      break;
+    default:
+      break;
   }
   return f;
 }
@@ -157,8 +206,8 @@ Rows make_rows() {
   for (std::size_t i = 0; i < selvanto_ng_property_row_count(); ++i) {
     const SelvantoNgPropertyRow& raw = selvanto_ng_property_rows()[i];
     Functions f = functions_of(raw);
-    rows.array.emplace_back(dlms::cosem::LnDescriptorCtx{raw.class_id, raw.logical_name, raw.index}, raw.tag,
-                            raw.unit, raw.divisor, raw.access, static_cast<dlms::DlmsCommonDataTypes>(raw.type),
+    rows.array.emplace_back(dlms::cosem::LnDescriptorCtx{raw.class_id, raw.logical_name, raw.index}, raw.tag, raw.unit,
+                            raw.divisor, raw.access, static_cast<dlms::DlmsCommonDataTypes>(raw.type),
                             static_cast<dlms::DlmsDataStringFormat>(raw.format), std::move(f.reader),
                             std::move(f.writer), std::move(f.converter));
   }

@@ -79,11 +79,16 @@ dlms::tables::PropertyAddress descriptor_of(SimpleCmdID id) {
 
 std::string convert_text(const JvxPropertyRow& row, const std::string& text) {
   switch (row.special) {
-    case JvxSpecial::kStandardEventNames: return standard_event_name(text);
-    case JvxSpecial::kFraudEventNames: return fraud_event_name(text);
-    case JvxSpecial::kRelayControlEventNames: return relay_control_event_name(text);
-    case JvxSpecial::kGridEventNames: return grid_event_name(text);
-    default: return text;
+    case JvxSpecial::kStandardEventNames:
+      return standard_event_name(text);
+    case JvxSpecial::kFraudEventNames:
+      return fraud_event_name(text);
+    case JvxSpecial::kRelayControlEventNames:
+      return relay_control_event_name(text);
+    case JvxSpecial::kGridEventNames:
+      return grid_event_name(text);
+    default:
+      return text;
   }
 }
 
@@ -129,11 +134,16 @@ dlms::tables::PropertyAddress descriptor_of(SimpleCmdId id) {
 
 std::string convert_text(const SelvantoNgPropertyRow& row, const std::string& text) {
   switch (row.special) {
-    case SelvantoNgSpecial::kStandardEventNames: return standard_event_name(text);
-    case SelvantoNgSpecial::kFraudEventNames: return fraud_event_name(text);
-    case SelvantoNgSpecial::kRelayEventNames: return relay_event_name(text);
-    case SelvantoNgSpecial::kGridEventNames: return electricity_grid_event_name(text);
-    default: return text;
+    case SelvantoNgSpecial::kStandardEventNames:
+      return standard_event_name(text);
+    case SelvantoNgSpecial::kFraudEventNames:
+      return fraud_event_name(text);
+    case SelvantoNgSpecial::kRelayEventNames:
+      return relay_event_name(text);
+    case SelvantoNgSpecial::kGridEventNames:
+      return electricity_grid_event_name(text);
+    default:
+      return text;
   }
 }
 

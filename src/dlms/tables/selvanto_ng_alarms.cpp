@@ -38,16 +38,26 @@ struct AlarmRow {
 
 AlarmParameterDecoder decoder_of(AlarmDecoder which) {
   switch (which) {
-    case AlarmDecoder::kCpuAddress: return decode_cpu_address;
-    case AlarmDecoder::kMmAddress: return decode_mm_address;
-    case AlarmDecoder::kRcAddress: return decode_rc_address;
-    case AlarmDecoder::kDoorState: return decode_door_state;
-    case AlarmDecoder::kDateTimeCpu: return decode_cpu_date_time;
-    case AlarmDecoder::kDateTimeRc: return decode_rc_date_time;
-    case AlarmDecoder::kFlags: return decode_flags;
-    case AlarmDecoder::kFirmwareAfter: return decode_firmware_after;
-    case AlarmDecoder::kFirmwareBefore: return decode_firmware_before;
-    case AlarmDecoder::kTemperature: return decode_temperature;
+    case AlarmDecoder::kCpuAddress:
+      return decode_cpu_address;
+    case AlarmDecoder::kMmAddress:
+      return decode_mm_address;
+    case AlarmDecoder::kRcAddress:
+      return decode_rc_address;
+    case AlarmDecoder::kDoorState:
+      return decode_door_state;
+    case AlarmDecoder::kDateTimeCpu:
+      return decode_cpu_date_time;
+    case AlarmDecoder::kDateTimeRc:
+      return decode_rc_date_time;
+    case AlarmDecoder::kFlags:
+      return decode_flags;
+    case AlarmDecoder::kFirmwareAfter:
+      return decode_firmware_after;
+    case AlarmDecoder::kFirmwareBefore:
+      return decode_firmware_before;
+    case AlarmDecoder::kTemperature:
+      return decode_temperature;
   }
   return decode_cpu_address;
 }
@@ -63,7 +73,9 @@ std::vector<SelvantoNgAlarm> make_alarms() {
   return alarms;
 }
 
-[[noreturn]] void throw_reason(SelvantoNgExceptionReason reason) { throw SelvantoNgExceptions(kSelvantoNgKind, reason); }
+[[noreturn]] void throw_reason(SelvantoNgExceptionReason reason) {
+  throw SelvantoNgExceptions(kSelvantoNgKind, reason);
+}
 
 const SelvantoNgAlarm* first_row_at(uint8_t status_byte, uint8_t bit) {
   for (const auto& alarm : dlms_event_descriptions()) {
@@ -159,8 +171,12 @@ void alarm_status_bytes_from_flags(const SelvantoNgAlarmFlags& flags, std::vecto
   write_group(flags.group1, 1, status);
 }
 
-void set_alarm_flag_group0(SelvantoNgAlarmFlags& flags, std::size_t index, bool value) { flags.group0.at(index) = value; }
-void set_alarm_flag_group1(SelvantoNgAlarmFlags& flags, std::size_t index, bool value) { flags.group1.at(index) = value; }
+void set_alarm_flag_group0(SelvantoNgAlarmFlags& flags, std::size_t index, bool value) {
+  flags.group0.at(index) = value;
+}
+void set_alarm_flag_group1(SelvantoNgAlarmFlags& flags, std::size_t index, bool value) {
+  flags.group1.at(index) = value;
+}
 
 AlarmParameters decode_cpu_address(DlmsParser& parser) { return {{"CPU_ADDRESS", address_text(parser)}}; }
 AlarmParameters decode_mm_address(DlmsParser& parser) { return {{"MM_ADDRESS", address_text(parser)}}; }

@@ -13,16 +13,14 @@ std::string current_thread_id_text() { return std::to_string(::gettid()); }
 
 }  // namespace
 
-const char* log_level_text(LogLevel level) {
-  return level == LogLevel::Error ? "ERROR" : "INFO";
-}
+const char* log_level_text(LogLevel level) { return level == LogLevel::Error ? "ERROR" : "INFO"; }
 
 std::string log_time_text(std::chrono::system_clock::time_point when) {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
   std::tm local{};
   ::localtime_r(&seconds, &local);
-  return fmt::format("{:02d}:{:02d}:{:02d} {:02d}/{:02d}/{:04d}", local.tm_hour, local.tm_min,
-                     local.tm_sec, local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+  return fmt::format("{:02d}:{:02d}:{:02d} {:02d}/{:02d}/{:04d}", local.tm_hour, local.tm_min, local.tm_sec,
+                     local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
 }
 
 Logger& Logger::instance() {
@@ -59,8 +57,8 @@ void Logger::disable() {
 }
 
 void Logger::enqueue(LogLevel level, const std::string& message) {
-  std::string line = fmt::format("{}: {} [{}]: {}\n", log_level_text(level),
-                                 log_time_text(settings_.clock()), current_thread_id_text(), message);
+  std::string line = fmt::format("{}: {} [{}]: {}\n", log_level_text(level), log_time_text(settings_.clock()),
+                                 current_thread_id_text(), message);
   {
     std::lock_guard<std::mutex> lock(queue_mutex_);
     // Checked again under the lock: a line queued after shutdown or disable

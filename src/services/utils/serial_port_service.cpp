@@ -11,12 +11,9 @@ void sort_ports(std::vector<serial::PortInfo>& ports) {
   });
 }
 
-bool is_transceiver(const serial::PortInfo& port) {
-  return port.description.find("Prolific") != std::string::npos;
-}
+bool is_transceiver(const serial::PortInfo& port) { return port.description.find("Prolific") != std::string::npos; }
 
-SerialPortServiceImpl::SerialPortServiceImpl()
-    : SerialPortServiceImpl([] { return serial::list_ports(); }) {}
+SerialPortServiceImpl::SerialPortServiceImpl() : SerialPortServiceImpl([] { return serial::list_ports(); }) {}
 
 SerialPortServiceImpl::SerialPortServiceImpl(PortLister lister) : lister_(std::move(lister)) {}
 
@@ -26,8 +23,7 @@ std::vector<serial::PortInfo> SerialPortServiceImpl::sorted_ports() const {
   return ports;
 }
 
-grpc::Status SerialPortServiceImpl::ListSerialPorts(grpc::ServerContext*,
-                                                    const ListSerialPortsRequest*,
+grpc::Status SerialPortServiceImpl::ListSerialPorts(grpc::ServerContext*, const ListSerialPortsRequest*,
                                                     ListSerialPortsResponse* response) {
   for (const auto& port : sorted_ports()) {
     response->add_ports(port.port);
@@ -39,8 +35,7 @@ grpc::Status SerialPortServiceImpl::ListSerialPorts(grpc::ServerContext*,
   return grpc::Status::OK;
 }
 
-grpc::Status SerialPortServiceImpl::ListTranceiverPorts(grpc::ServerContext*,
-                                                        const ListTranceiverPortsRequest*,
+grpc::Status SerialPortServiceImpl::ListTranceiverPorts(grpc::ServerContext*, const ListTranceiverPortsRequest*,
                                                         ListTranceiverPortsResponse* response) {
   for (const auto& port : sorted_ports()) {
     if (!is_transceiver(port)) continue;
@@ -54,8 +49,7 @@ grpc::Status SerialPortServiceImpl::ListTranceiverPorts(grpc::ServerContext*,
   return grpc::Status::OK;
 }
 
-grpc::Status SerialPortServiceImpl::ListOnlySerialPorts(grpc::ServerContext*,
-                                                        const ListSerialPortsRequest*,
+grpc::Status SerialPortServiceImpl::ListOnlySerialPorts(grpc::ServerContext*, const ListSerialPortsRequest*,
                                                         ListOnlySerialPortsResponse* response) {
   for (const auto& port : sorted_ports()) response->add_ports(port.port);
   return grpc::Status::OK;

@@ -24,11 +24,9 @@ class SerialPortServiceImpl final : public tvx::SerialPort::Service {
 
   grpc::Status ListSerialPorts(grpc::ServerContext* context, const ListSerialPortsRequest* request,
                                ListSerialPortsResponse* response) override;
-  grpc::Status ListTranceiverPorts(grpc::ServerContext* context,
-                                   const ListTranceiverPortsRequest* request,
+  grpc::Status ListTranceiverPorts(grpc::ServerContext* context, const ListTranceiverPortsRequest* request,
                                    ListTranceiverPortsResponse* response) override;
-  grpc::Status ListOnlySerialPorts(grpc::ServerContext* context,
-                                   const ListSerialPortsRequest* request,
+  grpc::Status ListOnlySerialPorts(grpc::ServerContext* context, const ListSerialPortsRequest* request,
                                    ListOnlySerialPortsResponse* response) override;
 
  private:

@@ -16,19 +16,9 @@ namespace serial {
 // 32-bit base so that an out-of-range code can still reach the library and be
 // refused there with the setting's invalid-argument text.
 enum bytesize_t : std::uint32_t { fivebits = 5, sixbits = 6, sevenbits = 7, eightbits = 8 };
-enum parity_t : std::uint32_t {
-  parity_none = 0,
-  parity_odd = 1,
-  parity_even = 2,
-  parity_mark = 3,
-  parity_space = 4
-};
+enum parity_t : std::uint32_t { parity_none = 0, parity_odd = 1, parity_even = 2, parity_mark = 3, parity_space = 4 };
 enum stopbits_t : std::uint32_t { stopbits_one = 1, stopbits_two = 2, stopbits_one_point_five = 3 };
-enum flowcontrol_t : std::uint32_t {
-  flowcontrol_none = 0,
-  flowcontrol_software = 1,
-  flowcontrol_hardware = 2
-};
+enum flowcontrol_t : std::uint32_t { flowcontrol_none = 0, flowcontrol_software = 1, flowcontrol_hardware = 2 };
 
 // The five time-out values, in milliseconds.  A read waits at most
 // read_timeout_constant + read_timeout_multiplier * size in total (no total
@@ -94,9 +84,8 @@ class Serial {
  public:
   // Opens the port at once when `port` is not empty.  A name is opened as the
   // device path it is (for example "/dev/ttyUSB0").
-  explicit Serial(const std::string& port = std::string(), std::uint32_t baudrate = 9600,
-                  Timeout timeout = Timeout(), bytesize_t bytesize = eightbits,
-                  parity_t parity = parity_none, stopbits_t stopbits = stopbits_one,
+  explicit Serial(const std::string& port = std::string(), std::uint32_t baudrate = 9600, Timeout timeout = Timeout(),
+                  bytesize_t bytesize = eightbits, parity_t parity = parity_none, stopbits_t stopbits = stopbits_one,
                   flowcontrol_t flowcontrol = flowcontrol_none);
   virtual ~Serial();
 

@@ -35,7 +35,7 @@ int release_exclusive(int fd);  // TIOCNXCL
 int flush_input(int fd);        // discards received bytes not yet read
 int set_rts(int fd, bool level);
 int output_queue_bytes(int fd, std::size_t& queued);  // bytes not yet sent
-int drain_output(int fd);                              // waits until all were sent
+int drain_output(int fd);                             // waits until all were sent
 
 }  // namespace detail
 }  // namespace serial

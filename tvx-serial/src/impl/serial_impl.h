@@ -12,8 +12,8 @@ namespace serial {
 
 class Serial::SerialImpl {
  public:
-  SerialImpl(std::string port, std::uint32_t baudrate, bytesize_t bytesize, parity_t parity,
-             stopbits_t stopbits, flowcontrol_t flowcontrol);
+  SerialImpl(std::string port, std::uint32_t baudrate, bytesize_t bytesize, parity_t parity, stopbits_t stopbits,
+             flowcontrol_t flowcontrol);
   virtual ~SerialImpl();
 
   SerialImpl(const SerialImpl&) = delete;

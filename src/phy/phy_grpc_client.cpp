@@ -25,8 +25,8 @@ constexpr auto cancellation_poll_interval = 20ms;
 // the callbacks' exception leaves; a failed call raises the transport's
 // time-out (deadline) or open exception.
 template <typename Start>
-void run_call(grpc::ClientContext& context, std::chrono::milliseconds timeout,
-              sdk::phy::PhyCallbacks& callbacks, Start&& start) {
+void run_call(grpc::ClientContext& context, std::chrono::milliseconds timeout, sdk::phy::PhyCallbacks& callbacks,
+              Start&& start) {
   context.set_deadline(std::chrono::system_clock::now() + timeout);
   std::mutex mutex;
   std::condition_variable finished_cv;
@@ -72,11 +72,10 @@ PhyGrpcClient::PhyGrpcClient(const sdk::phy::PhyRemoteSettings& settings,
       channel_(std::make_unique<Channel>()),
       listener_(std::move(listener)),
       callbacks_(std::move(callbacks)) {
-  channel_->stub = tvx::PhyGrpcCommunicationProto::NewStub(
-      grpc::CreateChannel(name(), grpc::InsecureChannelCredentials()));
+  channel_->stub =
+      tvx::PhyGrpcCommunicationProto::NewStub(grpc::CreateChannel(name(), grpc::InsecureChannelCredentials()));
   channel_->call_timeout = std::chrono::milliseconds(
-      settings.call_timeout_ms > 0 ? settings.call_timeout_ms
-                                   : sdk::phy::default_remote_call_timeout_ms);
+      settings.call_timeout_ms > 0 ? settings.call_timeout_ms : sdk::phy::default_remote_call_timeout_ms);
 }
 
 PhyGrpcClient::~PhyGrpcClient() = default;
@@ -88,9 +87,8 @@ std::uint32_t PhyGrpcClient::write(const std::uint8_t* bytes, std::uint32_t leng
   for (std::uint32_t i = 0; i < length; ++i) request.add_buffer(bytes[i]);
   tvx::CommunicationStatus reply;
   grpc::ClientContext context;
-  run_call(context, channel_->call_timeout, *callbacks_, [&](auto done) {
-    channel_->stub->async()->PhyGrpcWrite(&context, &request, &reply, std::move(done));
-  });
+  run_call(context, channel_->call_timeout, *callbacks_,
+           [&](auto done) { channel_->stub->async()->PhyGrpcWrite(&context, &request, &reply, std::move(done)); });
   listener_->on_tx(bytes, length);
   return length;
 }
@@ -100,9 +98,8 @@ std::uint32_t PhyGrpcClient::read(std::uint8_t* buffer, std::uint32_t count) {
   tvx::ReadRequest request;
   tvx::BufferData reply;
   grpc::ClientContext context;
-  run_call(context, channel_->call_timeout, *callbacks_, [&](auto done) {
-    channel_->stub->async()->PhyGrpcRead(&context, &request, &reply, std::move(done));
-  });
+  run_call(context, channel_->call_timeout, *callbacks_,
+           [&](auto done) { channel_->stub->async()->PhyGrpcRead(&context, &request, &reply, std::move(done)); });
   // The service decides how much it returns; what exceeds count is dropped.
   const auto n = std::min<std::uint32_t>(static_cast<std::uint32_t>(reply.buffer_size()), count);
   if (n == 0) throw sdk::phy::PhyExceptionTimeout();
@@ -127,10 +124,10 @@ void PhyGrpcClient::configure(const sdk::phy::PhySerialConfig& settings) {
   });
 }
 
-std::unique_ptr<sdk::phy::Phy> make_phy_grpc_client(
-    const sdk::phy::PhyRemoteSettings& remote, const sdk::phy::PhySerialConfig& serial,
-    std::shared_ptr<sdk::phy::PhyListener> listener,
-    std::shared_ptr<sdk::phy::PhyCallbacks> callbacks) {
+std::unique_ptr<sdk::phy::Phy> make_phy_grpc_client(const sdk::phy::PhyRemoteSettings& remote,
+                                                    const sdk::phy::PhySerialConfig& serial,
+                                                    std::shared_ptr<sdk::phy::PhyListener> listener,
+                                                    std::shared_ptr<sdk::phy::PhyCallbacks> callbacks) {
   auto phy = std::make_unique<PhyGrpcClient>(remote, std::move(listener), std::move(callbacks));
   phy->configure(serial);
   return phy;

@@ -82,11 +82,10 @@ std::vector<Listed> listed(const fs::path& root) {
 TEST(ListPorts, UsbAdaptersAndUartsListedVirtualAndPrinterPortsLeftOut) {
   FakeSysfs sys;
   // USB-serial adapter: tty -> usb-serial port -> interface -> USB device.
-  const auto adapter = sys.device("pci0000:00/0000:00:14.0/usb1/1-2",
-                                  {{"idVendor", "067b"},
-                                   {"idProduct", "2303"},
-                                   {"manufacturer", "Prolific Technology Inc."},
-                                   {"product", "USB-Serial Controller"}});
+  const auto adapter = sys.device("pci0000:00/0000:00:14.0/usb1/1-2", {{"idVendor", "067b"},
+                                                                       {"idProduct", "2303"},
+                                                                       {"manufacturer", "Prolific Technology Inc."},
+                                                                       {"product", "USB-Serial Controller"}});
   const auto adapter_if = sys.device("pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0", {{"bInterfaceClass", "ff"}});
   const auto adapter_port = sys.device("pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/ttyUSB0");
   sys.driver(adapter_port, "pl2303");

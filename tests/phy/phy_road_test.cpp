@@ -94,20 +94,24 @@ class PhyRoadTest : public ::testing::TestWithParam<Peer> {
   void SetUp() override {
     ASSERT_TRUE(road_server.running());
     ASSERT_TRUE(phy_server.running()) << "port 5775 is taken by another program";
-    stub = tvx::testing::PhyRoadTest::NewStub(grpc::CreateChannel(
-        "127.0.0.1:" + std::to_string(road_server.port()), grpc::InsecureChannelCredentials()));
+    stub = tvx::testing::PhyRoadTest::NewStub(
+        grpc::CreateChannel("127.0.0.1:" + std::to_string(road_server.port()), grpc::InsecureChannelCredentials()));
   }
 
   tvx::PhyLayerParams params() {
     tvx::PhyLayerParams p;
     p.set_send_callbacks(true);
     switch (GetParam()) {
-      case Peer::serial: p.mutable_serial()->set_portname(pty.path()); break;
+      case Peer::serial:
+        p.mutable_serial()->set_portname(pty.path());
+        break;
       case Peer::tcp:
         p.mutable_tcp()->set_ip("127.0.0.1");
         p.mutable_tcp()->set_portnumber(tcp_echo.port());
         break;
-      case Peer::local_phy_service: p.mutable_phy_grpc(); break;
+      case Peer::local_phy_service:
+        p.mutable_phy_grpc();
+        break;
     }
     return p;
   }
@@ -178,18 +182,19 @@ TEST_P(PhyRoadTest, ACancelledCallEndsWithServiceCancelled) {
 
   std::unique_lock<std::mutex> lock(road_service.outcome.mutex);
   ASSERT_TRUE(road_service.outcome.done_cv.wait_for(lock, 10s, [&] { return road_service.outcome.last.has_value(); }));
-  EXPECT_EQ(road_service.outcome.last->phy_exception().result(),
-            tvx::PhyLayerException::PHY_ERROR_SERVICE_CANCELLED);
+  EXPECT_EQ(road_service.outcome.last->phy_exception().result(), tvx::PhyLayerException::PHY_ERROR_SERVICE_CANCELLED);
   EXPECT_TRUE(road_service.outcome.status_ok);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPeer, PhyRoadTest,
-                         ::testing::Values(Peer::serial, Peer::tcp, Peer::local_phy_service),
+INSTANTIATE_TEST_SUITE_P(EveryPeer, PhyRoadTest, ::testing::Values(Peer::serial, Peer::tcp, Peer::local_phy_service),
                          [](const ::testing::TestParamInfo<Peer>& param_info) {
                            switch (param_info.param) {
-                             case Peer::serial: return std::string("Serial");
-                             case Peer::tcp: return std::string("Tcp");
-                             default: return std::string("LocalPhyService");
+                             case Peer::serial:
+                               return std::string("Serial");
+                             case Peer::tcp:
+                               return std::string("Tcp");
+                             default:
+                               return std::string("LocalPhyService");
                            }
                          });
 

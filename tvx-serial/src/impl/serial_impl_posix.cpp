@@ -88,9 +88,7 @@ bool inter_byte_enabled(const Timeout& t) {
   return t.inter_byte_timeout != 0 && t.inter_byte_timeout != Timeout::max();
 }
 
-std::string with_number(const char* text, int error_number) {
-  return text + std::to_string(error_number);
-}
+std::string with_number(const char* text, int error_number) { return text + std::to_string(error_number); }
 
 // Waits until the descriptor is ready for `events` or the deadline passes.
 // Returns the system error number of a failed wait, else 0.
@@ -102,9 +100,7 @@ int wait_for(int fd, short events, const Deadline& deadline) {
   return 0;  // hang-up and errors surface at the next read or write
 }
 
-bool not_found(int error_number) {
-  return error_number == ENOENT || error_number == ENXIO || error_number == ENODEV;
-}
+bool not_found(int error_number) { return error_number == ENOENT || error_number == ENXIO || error_number == ENODEV; }
 
 // Checks one setting on its own, so that a code stored earlier does not
 // decide whether this one is taken.
@@ -122,8 +118,8 @@ bool modem_lines_unsupported(int error_number) {
 
 }  // namespace
 
-Serial::SerialImpl::SerialImpl(std::string port, std::uint32_t baudrate, bytesize_t bytesize,
-                               parity_t parity, stopbits_t stopbits, flowcontrol_t flowcontrol)
+Serial::SerialImpl::SerialImpl(std::string port, std::uint32_t baudrate, bytesize_t bytesize, parity_t parity,
+                               stopbits_t stopbits, flowcontrol_t flowcontrol)
     : port_(std::move(port)),
       baudrate_(baudrate),
       bytesize_(bytesize),
@@ -208,8 +204,7 @@ std::size_t Serial::SerialImpl::readAvailable(std::uint8_t* buffer, std::size_t 
     const ssize_t n = ::read(fd_, buffer, size);
     if (n > 0) return static_cast<std::size_t>(n);
     // With VMIN 1 on a non-blocking descriptor, 0 means the line hung up.
-    if (n == 0)
-      throw IOException(__FILE__, __LINE__, with_number("Error while reading from the serial port: ", EIO));
+    if (n == 0) throw IOException(__FILE__, __LINE__, with_number("Error while reading from the serial port: ", EIO));
     if (errno == EINTR) continue;
     if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
     throw IOException(__FILE__, __LINE__, with_number("Error while reading from the serial port: ", errno));
@@ -258,10 +253,9 @@ std::size_t Serial::SerialImpl::write(const std::uint8_t* data, std::size_t size
   if (!is_open_) throw PortNotOpenedException("Serial::write");
   if (size == 0) return 0;
   const bool bounded = timeout_.write_timeout_constant != 0 || timeout_.write_timeout_multiplier != 0;
-  const Deadline deadline =
-      bounded ? deadline_after(Clock::now(), total_ms(timeout_.write_timeout_constant,
-                                                      timeout_.write_timeout_multiplier, size))
-              : Deadline{};
+  const Deadline deadline = bounded ? deadline_after(Clock::now(), total_ms(timeout_.write_timeout_constant,
+                                                                            timeout_.write_timeout_multiplier, size))
+                                    : Deadline{};
   std::size_t count = 0;
   while (count < size) {
     const ssize_t n = ::write(fd_, data + count, size - count);

@@ -106,19 +106,19 @@ constexpr std::uint32_t kMax = Timeout::max();
 
 INSTANTIATE_TEST_SUITE_P(
     SerialPty, ReadTimeouts,
-    ::testing::Values(
-        ReadTimeoutCase{"total constant when nothing arrives", {0, 40, 0, 0, 0}, 8, 0, 0, 40},
-        ReadTimeoutCase{"multiplier counts the requested size", {0, 20, 5, 0, 0}, 8, 0, 0, 60},
-        ReadTimeoutCase{"total waits for the rest of the count", {0, 40, 0, 0, 0}, 8, 3, 3, 40},
-        ReadTimeoutCase{"inter-byte ends a read after a pause", {30, 0, 0, 0, 0}, 8, 3, 3, 30},
-        ReadTimeoutCase{"inter-byte starts only with a first byte", {30, 80, 0, 0, 0}, 8, 0, 0, 80},
-        ReadTimeoutCase{"full count returns at once", {0, 500, 0, 0, 0}, 4, 4, 4, 0},
-        ReadTimeoutCase{"max inter-byte returns what is there", {kMax, 0, 0, 0, 0}, 8, 2, 2, 0},
-        ReadTimeoutCase{"max inter-byte returns 0 at once", {kMax, 0, 0, 0, 0}, 8, 0, 0, 0},
-        ReadTimeoutCase{"max inter-byte with a constant is the total", {kMax, 50, 0, 50, 0}, 8, 0, 0, 50},
-        ReadTimeoutCase{"max inter-byte never ends a read early", {kMax, 50, 0, 50, 0}, 8, 3, 3, 50},
-        ReadTimeoutCase{"first-byte mode returns what is there", {kMax, 200, kMax, 0, 0}, 8, 2, 2, 0},
-        ReadTimeoutCase{"first-byte mode gives up after the constant", {kMax, 60, kMax, 0, 0}, 8, 0, 0, 60}));
+    ::testing::Values(ReadTimeoutCase{"total constant when nothing arrives", {0, 40, 0, 0, 0}, 8, 0, 0, 40},
+                      ReadTimeoutCase{"multiplier counts the requested size", {0, 20, 5, 0, 0}, 8, 0, 0, 60},
+                      ReadTimeoutCase{"total waits for the rest of the count", {0, 40, 0, 0, 0}, 8, 3, 3, 40},
+                      ReadTimeoutCase{"inter-byte ends a read after a pause", {30, 0, 0, 0, 0}, 8, 3, 3, 30},
+                      ReadTimeoutCase{"inter-byte starts only with a first byte", {30, 80, 0, 0, 0}, 8, 0, 0, 80},
+                      ReadTimeoutCase{"full count returns at once", {0, 500, 0, 0, 0}, 4, 4, 4, 0},
+                      ReadTimeoutCase{"max inter-byte returns what is there", {kMax, 0, 0, 0, 0}, 8, 2, 2, 0},
+                      ReadTimeoutCase{"max inter-byte returns 0 at once", {kMax, 0, 0, 0, 0}, 8, 0, 0, 0},
+                      ReadTimeoutCase{"max inter-byte with a constant is the total", {kMax, 50, 0, 50, 0}, 8, 0, 0, 50},
+                      ReadTimeoutCase{"max inter-byte never ends a read early", {kMax, 50, 0, 50, 0}, 8, 3, 3, 50},
+                      ReadTimeoutCase{"first-byte mode returns what is there", {kMax, 200, kMax, 0, 0}, 8, 2, 2, 0},
+                      ReadTimeoutCase{
+                          "first-byte mode gives up after the constant", {kMax, 60, kMax, 0, 0}, 8, 0, 0, 60}));
 
 TEST(SerialPty, FirstByteModeReturnsWhenTheFirstByteArrives) {
   PtyPair pty;

@@ -27,8 +27,8 @@ PortNotOpenedException::PortNotOpenedException(std::string description)
 SerialException::SerialException(std::string description)
     : description_(std::move(description)), message_("SerialException " + description_ + " failed.") {}
 
-Serial::Serial(const std::string& port, std::uint32_t baudrate, Timeout timeout, bytesize_t bytesize,
-               parity_t parity, stopbits_t stopbits, flowcontrol_t flowcontrol)
+Serial::Serial(const std::string& port, std::uint32_t baudrate, Timeout timeout, bytesize_t bytesize, parity_t parity,
+               stopbits_t stopbits, flowcontrol_t flowcontrol)
     : pimpl_(std::make_unique<SerialImpl>(port, baudrate, bytesize, parity, stopbits, flowcontrol)) {
   if (!port.empty()) pimpl_->open();
   pimpl_->setTimeout(timeout);

@@ -19,9 +19,8 @@ namespace {
 std::string port_name_of(const std::string& requested) {
   if (!requested.empty() && requested.front() == '/') return requested;
   std::string name = requested;
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) {
-    return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  });
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); });
   return name;
 }
 
@@ -42,14 +41,12 @@ void apply_present_fields(const tvx::PhySerialParams& params, PhySerialConfig& s
 std::int32_t request_timeout_ms(const tvx::PhyLayerParams& params) {
   if (!params.has_timeout_in_seconds() || params.timeout_in_seconds() <= 0) return 0;
   const std::int64_t ms = static_cast<std::int64_t>(params.timeout_in_seconds()) * 1000;
-  return static_cast<std::int32_t>(
-      std::min<std::int64_t>(ms, std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(std::min<std::int64_t>(ms, std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
 
-PhyConnectionSettings to_phy_connection_settings(const tvx::PhyLayerParams& params,
-                                                 const PhySerialConfig& defaults) {
+PhyConnectionSettings to_phy_connection_settings(const tvx::PhyLayerParams& params, const PhySerialConfig& defaults) {
   PhyConnectionSettings settings;
   const std::int32_t timeout_ms = request_timeout_ms(params);
   switch (params.params_case()) {
@@ -90,8 +87,7 @@ std::unique_ptr<sdk::phy::Phy> make_phy(const PhyConnectionSettings& settings,
     case sdk::phy::PHY_KIND_UDP:
       return sdk::phy::make_phy_udp(settings.udp, std::move(listener), std::move(callbacks));
     case sdk::phy::PHY_KIND_GRPC:
-      return make_phy_grpc_client(settings.remote, settings.serial, std::move(listener),
-                                  std::move(callbacks));
+      return make_phy_grpc_client(settings.remote, settings.serial, std::move(listener), std::move(callbacks));
     default:
       throw PhyExceptionUnknownPhy();
   }

@@ -73,47 +73,41 @@ Bytes join(std::initializer_list<Bytes> parts) {
 }
 
 // An AARQ with low-level authentication and the password "12345678".
-const Bytes kLlsAarq = {
-    0x60, 0x36,                                                              // AARQ
-    0xA1, 0x09, 0x06, 0x07, 0x60, 0x85, 0x74, 0x05, 0x08, 0x01, 0x01,        // context name
-    0x8A, 0x02, 0x07, 0x80,                                                  // acse requirements
-    0x8B, 0x07, 0x60, 0x85, 0x74, 0x05, 0x08, 0x02, 0x01,                    // mechanism: low
-    0xAC, 0x0A, 0x80, 0x08, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0x38,  // password
-    0xBE, 0x10, 0x04, 0x0E, 0x01, 0x00, 0x00, 0x00, 0x06, 0x5F, 0x1F, 0x04, 0x00, 0x00, 0x7E,
-    0x1F, 0x04, 0xB0};                                                       // initiate request
-constexpr std::size_t kLlsPasswordAt = 30;  // offset of "1" inside kLlsAarq
+const Bytes kLlsAarq = {0x60, 0x36,                                                              // AARQ
+                        0xA1, 0x09, 0x06, 0x07, 0x60, 0x85, 0x74, 0x05, 0x08, 0x01, 0x01,        // context name
+                        0x8A, 0x02, 0x07, 0x80,                                                  // acse requirements
+                        0x8B, 0x07, 0x60, 0x85, 0x74, 0x05, 0x08, 0x02, 0x01,                    // mechanism: low
+                        0xAC, 0x0A, 0x80, 0x08, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0x38,  // password
+                        0xBE, 0x10, 0x04, 0x0E, 0x01, 0x00, 0x00, 0x00, 0x06, 0x5F, 0x1F, 0x04,
+                        0x00, 0x00, 0x7E, 0x1F, 0x04, 0xB0};  // initiate request
+constexpr std::size_t kLlsPasswordAt = 30;                    // offset of "1" inside kLlsAarq
 
 // An AARQ with mechanism 5, whose calling-authentication-value is the
 // client's 16-byte challenge.
-const Bytes kHlsAarq = {
-    0x60, 0x4A,                                                              //
-    0xA1, 0x09, 0x06, 0x07, 0x60, 0x85, 0x74, 0x05, 0x08, 0x01, 0x03,        //
-    0xA6, 0x0A, 0x04, 0x08, 0x4D, 0x4D, 0x4D, 0x00, 0x00, 0xBC, 0x61, 0x4E,  // system title
-    0x8A, 0x02, 0x07, 0x80,                                                  //
-    0x8B, 0x07, 0x60, 0x85, 0x74, 0x05, 0x08, 0x02, 0x05,                    // mechanism: GMAC
-    0xAC, 0x12, 0x80, 0x10, 0x60, 0x0E, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66,  // challenge
-    0x77, 0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE,                          //
-    0xBE, 0x10, 0x04, 0x0E, 0x01, 0x00, 0x00, 0x00, 0x06, 0x5F, 0x1F, 0x04, 0x00, 0x00, 0x7E,
-    0x1F, 0x04, 0xB0};
+const Bytes kHlsAarq = {0x60, 0x4A,                                                              //
+                        0xA1, 0x09, 0x06, 0x07, 0x60, 0x85, 0x74, 0x05, 0x08, 0x01, 0x03,        //
+                        0xA6, 0x0A, 0x04, 0x08, 0x4D, 0x4D, 0x4D, 0x00, 0x00, 0xBC, 0x61, 0x4E,  // system title
+                        0x8A, 0x02, 0x07, 0x80,                                                  //
+                        0x8B, 0x07, 0x60, 0x85, 0x74, 0x05, 0x08, 0x02, 0x05,                    // mechanism: GMAC
+                        0xAC, 0x12, 0x80, 0x10, 0x60, 0x0E, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66,  // challenge
+                        0x77, 0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE,                          //
+                        0xBE, 0x10, 0x04, 0x0E, 0x01, 0x00, 0x00, 0x00, 0x06, 0x5F, 0x1F, 0x04,
+                        0x00, 0x00, 0x7E, 0x1F, 0x04, 0xB0};
 constexpr std::size_t kHlsChallengeAt = 42;
 
 Bytes hdlc(const Bytes& apdu) {
   const auto length = static_cast<std::uint8_t>(apdu.size() + 12);
-  return join({{0x7E, 0xA0, length, 0x03, 0x21, 0x10, 0x5A, 0x3C, 0xE6, 0xE6, 0x00},
-               apdu,
-               {0x1D, 0x9B, 0x7E}});
+  return join({{0x7E, 0xA0, length, 0x03, 0x21, 0x10, 0x5A, 0x3C, 0xE6, 0xE6, 0x00}, apdu, {0x1D, 0x9B, 0x7E}});
 }
 constexpr std::size_t kHdlcApduAt = 11;
 
 Bytes wrapper(const Bytes& apdu) {
-  return join({{0x00, 0x01, 0x00, 0x10, 0x00, 0x01, 0x00, static_cast<std::uint8_t>(apdu.size())},
-               apdu});
+  return join({{0x00, 0x01, 0x00, 0x10, 0x00, 0x01, 0x00, static_cast<std::uint8_t>(apdu.size())}, apdu});
 }
 constexpr std::size_t kWrapperApduAt = 8;
 
 // A GET of 0.0.96.1.0.255: the 0x60 of its logical name is no AARQ.
-const Bytes kGetRequest = {0xC0, 0x01, 0xC1, 0x00, 0x01, 0x00, 0x00,
-                           0x60, 0x01, 0x00, 0xFF, 0x02, 0x00};
+const Bytes kGetRequest = {0xC0, 0x01, 0xC1, 0x00, 0x01, 0x00, 0x00, 0x60, 0x01, 0x00, 0xFF, 0x02, 0x00};
 
 // The hex text with `count` bytes from `at` shown as "**".
 std::string masked_text(const Bytes& bytes, std::size_t at, std::size_t count) {
@@ -155,8 +149,7 @@ TEST(FrameHexTextForLog, MasksTheCallingAuthenticationValueOfAnAarqOnly) {
       {"wrapper AARQ, low-level password", wrapper(kLlsAarq), kWrapperApduAt + kLlsPasswordAt, 8},
       {"gateway-prefixed wrapper AARQ", wrapper(gateway), kWrapperApduAt + 9 + kLlsPasswordAt, 8},
       {"bare AARQ, long-form length", long_form, kLlsPasswordAt + 1, 8},
-      {"mechanism 5: the challenge is masked too", hdlc(kHlsAarq), kHdlcApduAt + kHlsChallengeAt,
-       16},
+      {"mechanism 5: the challenge is masked too", hdlc(kHlsAarq), kHdlcApduAt + kHlsChallengeAt, 16},
       {"inner element not filling the AC element", inner_short, kLlsPasswordAt - 2, 10},
       {"GET request", hdlc(kGetRequest), 0, 0},
       {"AC element past the end of the AARQ", ac_past_end, 0, 0},
@@ -170,8 +163,7 @@ TEST(FrameHexTextForLog, MasksTheCallingAuthenticationValueOfAnAarqOnly) {
     EXPECT_EQ(log_text(c.frame), masked_text(c.frame, c.masked_at, c.masked_count));
   }
   EXPECT_EQ(tvx::phy::frame_hex_text_for_log(nullptr, 0), "");
-  EXPECT_NE(log_text(hdlc(kLlsAarq)).find("AC 0A 80 08 ** ** ** ** ** ** ** ** BE 10"),
-            std::string::npos);
+  EXPECT_NE(log_text(hdlc(kLlsAarq)).find("AC 0A 80 08 ** ** ** ** ** ** ** ** BE 10"), std::string::npos);
 }
 
 // A log of its own in a fresh directory, written out when the test reads it.
@@ -181,8 +173,7 @@ class ListenerLog : public ::testing::Test {
     char pattern[] = "/tmp/tvx_listener_log_XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     dir_ = pattern;
-    std::ofstream(dir_ / "config.ini") << "[Log]\nenabled = true\nfile = " << (dir_ / "log").string()
-                                       << "\n";
+    std::ofstream(dir_ / "config.ini") << "[Log]\nenabled = true\nfile = " << (dir_ / "log").string() << "\n";
     logger_ = std::make_unique<tvx::Logger>(tvx::LoggerSettings{dir_ / "config.ini"});
     logger_->init();
     ASSERT_TRUE(logger_->enabled());
@@ -221,8 +212,7 @@ TEST_F(ListenerLog, StreamedFrameKeepsThePasswordAndLoggedLineHidesIt) {
   ASSERT_EQ(writer.replies.size(), 2u);
   EXPECT_EQ(writer.replies[0].std().data_tx().data(), clear);
   EXPECT_NE(clear.find("31 32 33 34 35 36 37 38"), std::string::npos);
-  EXPECT_EQ(writer.replies[1].std().data_rx().data(),
-            tvx::phy::frame_hex_text(get.data(), size(get)));
+  EXPECT_EQ(writer.replies[1].std().data_rx().data(), tvx::phy::frame_hex_text(get.data(), size(get)));
 
   const std::string hidden = masked_text(aarq, kHdlcApduAt + kLlsPasswordAt, 8);
   const std::vector<std::string> expected = {

@@ -25,8 +25,7 @@ struct BerElement {
 
 // One element (single-byte tag, definite length of at most two bytes) that
 // starts at `at` and ends no later than `end`; nothing when it does not fit.
-std::optional<BerElement> read_element(const std::uint8_t* bytes, std::size_t at,
-                                       std::size_t end) {
+std::optional<BerElement> read_element(const std::uint8_t* bytes, std::size_t at, std::size_t end) {
   if (end - at < 2) return std::nullopt;
   const std::uint8_t tag = bytes[at++];
   if ((tag & 0x1F) == 0x1F) return std::nullopt;  // multi-byte tags never occur in an AARQ
@@ -70,8 +69,7 @@ std::vector<ByteSpan> aarq_secrets(const std::uint8_t* bytes, std::size_t at, st
   return secrets;
 }
 
-std::string hex_text(const std::uint8_t* bytes, std::uint32_t count,
-                     const std::vector<bool>& masked) {
+std::string hex_text(const std::uint8_t* bytes, std::uint32_t count, const std::vector<bool>& masked) {
   static constexpr char digits[] = "0123456789ABCDEF";
   std::string text;
   if (count == 0) return text;
@@ -90,9 +88,7 @@ std::string hex_text(const std::uint8_t* bytes, std::uint32_t count,
 
 }  // namespace
 
-std::string frame_hex_text(const std::uint8_t* bytes, std::uint32_t count) {
-  return hex_text(bytes, count, {});
-}
+std::string frame_hex_text(const std::uint8_t* bytes, std::uint32_t count) { return hex_text(bytes, count, {}); }
 
 std::string frame_hex_text_for_log(const std::uint8_t* bytes, std::uint32_t count) {
   std::vector<bool> masked;

@@ -16,11 +16,10 @@ namespace {
 int ioctl_result(int rc) { return rc == 0 ? 0 : errno; }
 
 void make_raw(struct termios2& t) {
-  t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL |
-                                      IUCLC | IMAXBEL | INPCK | IGNPAR | IXANY);
+  t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IUCLC | IMAXBEL |
+                                      INPCK | IGNPAR | IXANY);
   t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-  t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHOE | ECHOK | ECHONL | ECHOCTL | ECHOKE | ICANON |
-                                      ISIG | IEXTEN);
+  t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHOE | ECHOK | ECHONL | ECHOCTL | ECHOKE | ICANON | ISIG | IEXTEN);
   // Modem-status lines must not gate reads or opens.
   t.c_cflag |= static_cast<tcflag_t>(CLOCAL | CREAD);
   // With O_NONBLOCK, VMIN 1 makes read() answer EAGAIN when nothing is there
@@ -40,35 +39,59 @@ void set_baudrate(struct termios2& t, std::uint32_t baudrate) {
 void set_bytesize(struct termios2& t, bytesize_t bytesize) {
   tcflag_t size = 0;
   switch (bytesize) {
-    case fivebits: size = CS5; break;
-    case sixbits: size = CS6; break;
-    case sevenbits: size = CS7; break;
-    case eightbits: size = CS8; break;
-    default: throw std::invalid_argument("invalid char len");
+    case fivebits:
+      size = CS5;
+      break;
+    case sixbits:
+      size = CS6;
+      break;
+    case sevenbits:
+      size = CS7;
+      break;
+    case eightbits:
+      size = CS8;
+      break;
+    default:
+      throw std::invalid_argument("invalid char len");
   }
   t.c_cflag = (t.c_cflag & ~static_cast<tcflag_t>(CSIZE)) | size;
 }
 
 void set_stopbits(struct termios2& t, stopbits_t stopbits) {
   switch (stopbits) {
-    case stopbits_one: t.c_cflag &= ~static_cast<tcflag_t>(CSTOPB); break;
+    case stopbits_one:
+      t.c_cflag &= ~static_cast<tcflag_t>(CSTOPB);
+      break;
     // One and a half has no flag of its own: UARTs send 1.5 for CSTOPB with
     // five data bits, which is the only size where 1.5 is defined.
     case stopbits_two:
-    case stopbits_one_point_five: t.c_cflag |= static_cast<tcflag_t>(CSTOPB); break;
-    default: throw std::invalid_argument("invalid stop bit");
+    case stopbits_one_point_five:
+      t.c_cflag |= static_cast<tcflag_t>(CSTOPB);
+      break;
+    default:
+      throw std::invalid_argument("invalid stop bit");
   }
 }
 
 void set_parity(struct termios2& t, parity_t parity) {
   tcflag_t bits = 0;
   switch (parity) {
-    case parity_none: break;
-    case parity_odd: bits = PARENB | PARODD; break;
-    case parity_even: bits = PARENB; break;
-    case parity_mark: bits = PARENB | CMSPAR | PARODD; break;  // sticky parity bit 1
-    case parity_space: bits = PARENB | CMSPAR; break;          // sticky parity bit 0
-    default: throw std::invalid_argument("invalid parity");
+    case parity_none:
+      break;
+    case parity_odd:
+      bits = PARENB | PARODD;
+      break;
+    case parity_even:
+      bits = PARENB;
+      break;
+    case parity_mark:
+      bits = PARENB | CMSPAR | PARODD;
+      break;  // sticky parity bit 1
+    case parity_space:
+      bits = PARENB | CMSPAR;
+      break;  // sticky parity bit 0
+    default:
+      throw std::invalid_argument("invalid parity");
   }
   t.c_cflag = (t.c_cflag & ~static_cast<tcflag_t>(PARENB | PARODD | CMSPAR)) | bits;
 }
@@ -89,14 +112,14 @@ void set_flowcontrol(struct termios2& t, flowcontrol_t flowcontrol) {
       t.c_iflag &= ~software;
       t.c_cflag |= hardware;
       break;
-    default: break;  // an unknown code leaves the port's flow control as it is
+    default:
+      break;  // an unknown code leaves the port's flow control as it is
   }
 }
 
 bool same_state(const struct termios2& a, const struct termios2& b) {
-  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
-         a.c_lflag == b.c_lflag && a.c_ispeed == b.c_ispeed && a.c_ospeed == b.c_ospeed &&
-         std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
+         a.c_ispeed == b.c_ispeed && a.c_ospeed == b.c_ospeed && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
 void build_state(struct termios2& t, const LineSettings& settings) {

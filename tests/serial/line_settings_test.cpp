@@ -43,8 +43,8 @@ TEST(SerialLine, EveryBaudRateReachesTheLine) {
   Serial port(pty.slave_path());
   // The rates the transports offer (14400, 28800 and 56000 have no B-constant)
   // and two beyond them.
-  for (std::uint32_t baud : {110u, 300u, 600u, 1200u, 2400u, 4800u, 9600u, 14400u, 19200u, 28800u, 38400u,
-                             56000u, 57600u, 115200u, 250000u, 1000000u}) {
+  for (std::uint32_t baud : {110u, 300u, 600u, 1200u, 2400u, 4800u, 9600u, 14400u, 19200u, 28800u, 38400u, 56000u,
+                             57600u, 115200u, 250000u, 1000000u}) {
     port.setBaudrate(baud);
     const auto t = line_state(pty);
     EXPECT_EQ(t.c_cflag & CBAUD, static_cast<tcflag_t>(BOTHER)) << baud;
@@ -71,10 +71,9 @@ TEST(SerialLine, ParityStopBitsAndFlowControlReachTheLine) {
       {"one and a half", [&] { port.setStopbits(serial::stopbits_one_point_five); }, CSTOPB, CSTOPB, 0, 0},
       {"one stop bit", [&] { port.setStopbits(serial::stopbits_one); }, CSTOPB, 0, 0, 0},
       // Flow control alone, with every other setting unchanged, still reaches the line.
-      {"hardware flow", [&] { port.setFlowcontrol(serial::flowcontrol_hardware); }, CRTSCTS, CRTSCTS,
-       IXON | IXOFF, 0},
-      {"software flow", [&] { port.setFlowcontrol(serial::flowcontrol_software); }, CRTSCTS, 0,
-       IXON | IXOFF, IXON | IXOFF},
+      {"hardware flow", [&] { port.setFlowcontrol(serial::flowcontrol_hardware); }, CRTSCTS, CRTSCTS, IXON | IXOFF, 0},
+      {"software flow", [&] { port.setFlowcontrol(serial::flowcontrol_software); }, CRTSCTS, 0, IXON | IXOFF,
+       IXON | IXOFF},
       {"no flow", [&] { port.setFlowcontrol(serial::flowcontrol_none); }, CRTSCTS, 0, IXON | IXOFF, 0},
   };
   for (const Case& c : cases) {

@@ -148,9 +148,10 @@ TEST_F(PhySerialTest, WritesWholeShortAndNothing) {
       {"4 then 6", {4, 6}, 10, {tx({0, 1, 2, 3}), tx({4, 5, 6, 7, 8, 9})}},
       {"nothing goes out", {0}, 0, {tx({})}},
       // Five continuations at most: 1 + 5 pieces of one byte.
-      {"line keeps taking one byte", {1, 1, 1, 1, 1, 1, 1}, 6,
-       {tx({0}), tx({1}), tx({2}), tx({3}), tx({4}), tx({5})}},
-      {"a continuation that sends nothing uses up a try", {2, 0, 0, 0, 0, 0}, 2,
+      {"line keeps taking one byte", {1, 1, 1, 1, 1, 1, 1}, 6, {tx({0}), tx({1}), tx({2}), tx({3}), tx({4}), tx({5})}},
+      {"a continuation that sends nothing uses up a try",
+       {2, 0, 0, 0, 0, 0},
+       2,
        {tx({0, 1}), tx({}), tx({}), tx({}), tx({}), tx({})}},
   };
   for (const auto& c : cases) {

@@ -36,7 +36,7 @@ TEST(PhySerialConfig, DefaultsAreNineSixHundredEightNoneOneAndOneSecond) {
 }
 
 TEST(SerialParamsFromRequest, EveryEnumValueAndOutOfRangeNumbers) {
-  const std::uint32_t rates[] = {9600, 110, 300, 600, 1200, 2400, 4800, 9600,
+  const std::uint32_t rates[] = {9600,  110,   300,   600,   1200,  2400,  4800,  9600,
                                  14400, 19200, 28800, 38400, 56000, 57600, 115200};
   for (int v = 0; v <= 14; ++v) EXPECT_EQ(baudrate_from_proto(v), rates[v]) << v;
   EXPECT_EQ(baudrate_from_proto(15), 9600u);
@@ -72,8 +72,7 @@ PhySerialConfig handler_defaults() {
   return d;
 }
 
-tvx::PhyLayerParams serial_request(const std::string& port,
-                                   std::function<void(tvx::PhySerialParams&)> fill = nullptr) {
+tvx::PhyLayerParams serial_request(const std::string& port, std::function<void(tvx::PhySerialParams&)> fill = nullptr) {
   tvx::PhyLayerParams p;
   p.mutable_serial()->set_portname(port);
   if (fill) fill(*p.mutable_serial()->mutable_params());
@@ -93,19 +92,32 @@ TEST(ToPhyConnectionSettings, SerialMergesPresentFieldsOverTheHandlerDefaults) {
       {"device path kept as given", serial_request("/dev/ttyUSB0"), "/dev/ttyUSB0", 2400, 3, 0, 0, 0},
       {"empty name stays empty", serial_request(""), "", 2400, 3, 0, 0, 0},
       {"baud rate and parity only",
-       serial_request("com1", [](auto& s) { s.set_baudrate(tvx::_19200); s.set_parity(tvx::PARITY_TYPE_EVEN); }),
+       serial_request("com1",
+                      [](auto& s) {
+                        s.set_baudrate(tvx::_19200);
+                        s.set_parity(tvx::PARITY_TYPE_EVEN);
+                      }),
        "COM1", 19200, 3, 2, 0, 0},
       {"parity present as its zero value is even",
        serial_request("com1", [](auto& s) { s.set_parity(tvx::UNKNOWN_PARITY); }), "COM1", 2400, 3, 2, 0, 0},
       {"all five",
-       serial_request("com2", [](auto& s) {
-         s.set_baudrate(tvx::_300); s.set_bytesize(tvx::SEVEN_BITS); s.set_parity(tvx::PARITY_TYPE_ODD);
-         s.set_stopbits(tvx::STOPBITS_TWO); s.set_flowcontrol(tvx::FLOW_CONTROL_HARDWARE); }),
+       serial_request("com2",
+                      [](auto& s) {
+                        s.set_baudrate(tvx::_300);
+                        s.set_bytesize(tvx::SEVEN_BITS);
+                        s.set_parity(tvx::PARITY_TYPE_ODD);
+                        s.set_stopbits(tvx::STOPBITS_TWO);
+                        s.set_flowcontrol(tvx::FLOW_CONTROL_HARDWARE);
+                      }),
        "COM2", 300, 2, 1, 1, 2},
       {"zero values of the other four give the defaults",
-       serial_request("com2", [](auto& s) {
-         s.set_baudrate(tvx::UNKNOWN_BAUDRATE); s.set_bytesize(tvx::UNKNOWN_BYTE_SIZE);
-         s.set_stopbits(tvx::UNKNOWN_STOPBITS); s.set_flowcontrol(tvx::UNKNOWN_FLOW_CONTROL); }),
+       serial_request("com2",
+                      [](auto& s) {
+                        s.set_baudrate(tvx::UNKNOWN_BAUDRATE);
+                        s.set_bytesize(tvx::UNKNOWN_BYTE_SIZE);
+                        s.set_stopbits(tvx::UNKNOWN_STOPBITS);
+                        s.set_flowcontrol(tvx::UNKNOWN_FLOW_CONTROL);
+                      }),
        "COM2", 9600, 3, 0, 0, 0},
   };
   for (const auto& c : cases) {
@@ -153,13 +165,11 @@ TEST(ToPhyConnectionSettings, LocalPhyServiceOnLoopbackPort5775WithHandlerDefaul
 }
 
 TEST(ToPhyConnectionSettings, NoTransportIsUnknownPhy) {
-  EXPECT_THROW(to_phy_connection_settings(tvx::PhyLayerParams(), PhySerialConfig()),
-               tvx::phy::PhyExceptionUnknownPhy);
+  EXPECT_THROW(to_phy_connection_settings(tvx::PhyLayerParams(), PhySerialConfig()), tvx::phy::PhyExceptionUnknownPhy);
   tvx::PhyLayerParams only_flags;
   only_flags.set_send_callbacks(true);
   only_flags.set_timeout_in_seconds(5);
-  EXPECT_THROW(to_phy_connection_settings(only_flags, PhySerialConfig()),
-               tvx::phy::PhyExceptionUnknownPhy);
+  EXPECT_THROW(to_phy_connection_settings(only_flags, PhySerialConfig()), tvx::phy::PhyExceptionUnknownPhy);
 }
 
 TEST(MakePhy, KindSelectsTheFactoryAndUnknownKindsAreRefused) {

@@ -3,8 +3,8 @@
 
 #include <boost/asio/error.hpp>
 #include <chrono>
-#include <thread>
 #include <stdexcept>
+#include <thread>
 
 #include "phy/phy_exceptions.h"
 #include "phy/phy_tcp.h"
@@ -255,17 +255,24 @@ TEST(TcpSocketErrors, CategoryDecidesWhereNumbersCollide) {
   EXPECT_EQ(classify_socket_error(boost::system::error_code(EPERM, boost::system::system_category())),
             C::permission_denied);
   EXPECT_EQ(classify_socket_error(ae::eof), C::end_of_stream);
-  EXPECT_EQ(classify_socket_error(boost::system::error_code(ENOENT, boost::system::system_category())),
-            C::unknown);
+  EXPECT_EQ(classify_socket_error(boost::system::error_code(ENOENT, boost::system::system_category())), C::unknown);
   const std::pair<boost::system::error_code, C> rows[] = {
-      {ae::operation_aborted, C::operation_aborted}, {ae::try_again, C::try_again},
-      {ae::not_socket, C::not_a_socket},             {ae::operation_not_supported, C::operation_not_supported},
-      {ae::address_in_use, C::address_in_use},       {ae::network_down, C::network_down},
-      {ae::network_unreachable, C::network_unreachable}, {ae::network_reset, C::network_reset},
-      {ae::connection_aborted, C::connection_aborted},   {ae::connection_reset, C::connection_reset},
-      {ae::already_connected, C::already_connected},     {ae::not_connected, C::not_connected},
-      {ae::shut_down, C::shut_down},                 {ae::broken_pipe, C::shut_down},
-      {ae::timed_out, C::timed_out},                 {ae::connection_refused, C::connection_refused},
+      {ae::operation_aborted, C::operation_aborted},
+      {ae::try_again, C::try_again},
+      {ae::not_socket, C::not_a_socket},
+      {ae::operation_not_supported, C::operation_not_supported},
+      {ae::address_in_use, C::address_in_use},
+      {ae::network_down, C::network_down},
+      {ae::network_unreachable, C::network_unreachable},
+      {ae::network_reset, C::network_reset},
+      {ae::connection_aborted, C::connection_aborted},
+      {ae::connection_reset, C::connection_reset},
+      {ae::already_connected, C::already_connected},
+      {ae::not_connected, C::not_connected},
+      {ae::shut_down, C::shut_down},
+      {ae::broken_pipe, C::shut_down},
+      {ae::timed_out, C::timed_out},
+      {ae::connection_refused, C::connection_refused},
       {ae::host_unreachable, C::host_unreachable},
   };
   for (const auto& [error, condition] : rows) EXPECT_EQ(classify_socket_error(error), condition) << error.message();

@@ -47,9 +47,7 @@ std::string upper(std::string text) {
   return text;
 }
 
-std::string without_hex_prefix(const std::string& text) {
-  return text.rfind("0x", 0) == 0 ? text.substr(2) : text;
-}
+std::string without_hex_prefix(const std::string& text) { return text.rfind("0x", 0) == 0 ? text.substr(2) : text; }
 
 std::string joined(const std::string& a, const std::string& b) {
   if (a.empty()) return b;
@@ -72,17 +70,14 @@ std::vector<fs::path> device_chain(const fs::path& device_link) {
   return chain;
 }
 
-bool is_usb_device(const fs::path& dir) {
-  return has_attribute(dir, "idVendor") && has_attribute(dir, "idProduct");
-}
+bool is_usb_device(const fs::path& dir) { return has_attribute(dir, "idVendor") && has_attribute(dir, "idProduct"); }
 
 bool is_printer_like(const std::string& name, const std::vector<fs::path>& chain) {
   // Parallel printer ports are named LPTn or lpn; a USB printer interface
   // gives itself away by its class.
   if (name.find("LPT") != std::string::npos || name.rfind("lp", 0) == 0) return true;
-  return std::any_of(chain.begin(), chain.end(), [](const fs::path& dir) {
-    return read_attribute(dir / "bInterfaceClass") == kUsbPrinterClass;
-  });
+  return std::any_of(chain.begin(), chain.end(),
+                     [](const fs::path& dir) { return read_attribute(dir / "bInterfaceClass") == kUsbPrinterClass; });
 }
 
 void describe_usb(const fs::path& usb_device, PortInfo& info) {

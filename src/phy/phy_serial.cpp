@@ -14,10 +14,14 @@ constexpr int max_continuation_writes = 5;
 
 int library_bytesize(std::int32_t code) {
   switch (code) {
-    case 0: return 5;
-    case 1: return 6;
-    case 2: return 7;
-    default: return 8;
+    case 0:
+      return 5;
+    case 1:
+      return 6;
+    case 2:
+      return 7;
+    default:
+      return 8;
   }
 }
 
@@ -25,9 +29,12 @@ int library_parity(std::int32_t code) { return code >= 1 && code <= 4 ? code : 0
 
 int library_stopbits(std::int32_t code) {
   switch (code) {
-    case 1: return 2;
-    case 2: return 3;
-    default: return 1;
+    case 1:
+      return 2;
+    case 2:
+      return 3;
+    default:
+      return 1;
   }
 }
 
@@ -136,21 +143,16 @@ void PhySerial::configure(const PhySerialConfig& settings) {
   port_->set_timeout(settings.timeout);
 }
 
-std::unique_ptr<Phy> make_phy_serial(const PhySerialConfig& settings,
-                                     std::shared_ptr<PhyListener> listener,
-                                     std::shared_ptr<PhyCallbacks> callbacks,
-                                     std::unique_ptr<SerialPort> port) {
-  auto phy = std::make_unique<PhySerial>(settings, std::move(listener), std::move(callbacks),
-                                         std::move(port));
+std::unique_ptr<Phy> make_phy_serial(const PhySerialConfig& settings, std::shared_ptr<PhyListener> listener,
+                                     std::shared_ptr<PhyCallbacks> callbacks, std::unique_ptr<SerialPort> port) {
+  auto phy = std::make_unique<PhySerial>(settings, std::move(listener), std::move(callbacks), std::move(port));
   if (!phy->open(settings)) throw PhyExceptionOpenError();
   return phy;
 }
 
-std::unique_ptr<Phy> make_phy_serial(const PhySerialConfig& settings,
-                                     std::shared_ptr<PhyListener> listener,
+std::unique_ptr<Phy> make_phy_serial(const PhySerialConfig& settings, std::shared_ptr<PhyListener> listener,
                                      std::shared_ptr<PhyCallbacks> callbacks) {
-  return make_phy_serial(settings, std::move(listener), std::move(callbacks),
-                         make_library_serial_port());
+  return make_phy_serial(settings, std::move(listener), std::move(callbacks), make_library_serial_port());
 }
 
 }  // namespace sdk::phy

@@ -9,9 +9,15 @@ namespace {
 class LibrarySerialPort : public SerialPort {
  public:
   bool is_open() const override { return port_.isOpen(); }
-  void open() override { guarded([&] { port_.open(); }); }
-  void close() override { guarded([&] { port_.close(); }); }
-  void set_port(const std::string& name) override { guarded([&] { port_.setPort(name); }); }
+  void open() override {
+    guarded([&] { port_.open(); });
+  }
+  void close() override {
+    guarded([&] { port_.close(); });
+  }
+  void set_port(const std::string& name) override {
+    guarded([&] { port_.setPort(name); });
+  }
   void set_baudrate(std::uint32_t baudrate) override {
     guarded([&] { port_.setBaudrate(baudrate); });
   }
@@ -36,7 +42,9 @@ class LibrarySerialPort : public SerialPort {
     t.write_timeout_multiplier = timeout.write_timeout_multiplier;
     guarded([&] { port_.setTimeout(t); });
   }
-  void set_rts(bool level) override { guarded([&] { port_.setRTS(level); }); }
+  void set_rts(bool level) override {
+    guarded([&] { port_.setRTS(level); });
+  }
   std::size_t read(std::uint8_t* buffer, std::size_t size) override {
     std::size_t n = 0;
     guarded([&] { n = port_.read(buffer, size); });
@@ -47,7 +55,9 @@ class LibrarySerialPort : public SerialPort {
     guarded([&] { n = port_.write(bytes, size); });
     return n;
   }
-  void flush_input() override { guarded([&] { port_.flushInput(); }); }
+  void flush_input() override {
+    guarded([&] { port_.flushInput(); });
+  }
 
  private:
   // The library's I/O failures become the transport's re-open signal; its
@@ -66,8 +76,6 @@ class LibrarySerialPort : public SerialPort {
 
 }  // namespace
 
-std::unique_ptr<SerialPort> make_library_serial_port() {
-  return std::make_unique<LibrarySerialPort>();
-}
+std::unique_ptr<SerialPort> make_library_serial_port() { return std::make_unique<LibrarySerialPort>(); }
 
 }  // namespace sdk::phy

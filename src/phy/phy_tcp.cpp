@@ -25,9 +25,7 @@ milliseconds positive_or(std::int32_t value_ms, std::int32_t fallback_ms) {
 
 // Conditions outside the table are shown on standard output, as the rest of
 // the transport's diagnostics are, and otherwise ignored.
-void print_unmapped(const boost::system::error_code& error) {
-  std::cout << error.message() << std::endl;
-}
+void print_unmapped(const boost::system::error_code& error) { std::cout << error.message() << std::endl; }
 
 }  // namespace
 
@@ -47,26 +45,24 @@ PhyTcp::~PhyTcp() {
   socket_.close(ignored);
 }
 
-boost::system::error_code PhyTcp::try_connect(milliseconds deadline,
-                                              boost::system::error_code& resolve_error) {
+boost::system::error_code PhyTcp::try_connect(milliseconds deadline, boost::system::error_code& resolve_error) {
   tcp::resolver resolver(io_);
   boost::system::error_code connect_error = boost::asio::error::timed_out;
   bool finished = false;
   resolve_error = {};
-  resolver.async_resolve(
-      host_, fmt::format("{:1d}", port_),
-      [&](const boost::system::error_code& error, const tcp::resolver::results_type& results) {
-        if (error) {
-          resolve_error = error;
-          finished = true;
-          return;
-        }
-        boost::asio::async_connect(
-            socket_, results, [&](const boost::system::error_code& e, const tcp::endpoint&) {
-              connect_error = e;
-              finished = true;
-            });
-      });
+  resolver.async_resolve(host_, fmt::format("{:1d}", port_),
+                         [&](const boost::system::error_code& error, const tcp::resolver::results_type& results) {
+                           if (error) {
+                             resolve_error = error;
+                             finished = true;
+                             return;
+                           }
+                           boost::asio::async_connect(socket_, results,
+                                                      [&](const boost::system::error_code& e, const tcp::endpoint&) {
+                                                        connect_error = e;
+                                                        finished = true;
+                                                      });
+                         });
   io_.restart();
   io_.run_for(deadline);
   if (!finished) {
@@ -92,8 +88,7 @@ void PhyTcp::connect() {
   const boost::system::error_code error = try_connect(connect_timeout_, resolve_error);
   if (!error) return;
   raise_for_condition(classify_socket_error(error));
-  throw std::runtime_error(
-      fmt::format("{}: {}", resolve_error ? "resolve" : "connect", error.message()));
+  throw std::runtime_error(fmt::format("{}: {}", resolve_error ? "resolve" : "connect", error.message()));
 }
 
 void PhyTcp::reconnect() {
@@ -137,12 +132,11 @@ std::uint32_t PhyTcp::read(std::uint8_t* buffer, std::uint32_t count) {
   std::size_t received = 0;
   boost::system::error_code error;
   bool pending = true;
-  socket_.async_receive(boost::asio::buffer(buffer, count),
-                        [&](const boost::system::error_code& e, std::size_t n) {
-                          received = n;
-                          error = e;
-                          pending = false;
-                        });
+  socket_.async_receive(boost::asio::buffer(buffer, count), [&](const boost::system::error_code& e, std::size_t n) {
+    received = n;
+    error = e;
+    pending = false;
+  });
   // The receive completes with the bytes present when data first arrives;
   // the read still lasts the whole window, as the protocol layers expect.
   const auto window_end = std::chrono::steady_clock::now() + read_window_;
@@ -165,8 +159,7 @@ std::uint32_t PhyTcp::read(std::uint8_t* buffer, std::uint32_t count) {
 // A peer that stops reading fills the socket's send buffer; a blocking write
 // would then wait forever. The write gets the connection's time-out instead,
 // and what did not go out by then is a time-out.
-std::size_t PhyTcp::write_all(const std::uint8_t* bytes, std::size_t length,
-                              boost::system::error_code& error) {
+std::size_t PhyTcp::write_all(const std::uint8_t* bytes, std::size_t length, boost::system::error_code& error) {
   std::size_t written = 0;
   bool pending = true;
   boost::asio::async_write(socket_, boost::asio::buffer(bytes, length),
@@ -194,8 +187,7 @@ std::uint32_t PhyTcp::write(const std::uint8_t* bytes, std::uint32_t length) {
   boost::system::error_code error;
   std::size_t sent = write_all(bytes, length, error);
   listener_->on_tx(bytes, static_cast<std::uint32_t>(sent));
-  for (int attempt = 0; attempt < max_continuation_writes && sent < length && sent > 0;
-       ++attempt) {
+  for (int attempt = 0; attempt < max_continuation_writes && sent < length && sent > 0; ++attempt) {
     const std::size_t before = sent;
     error.clear();
     sent += write_all(bytes + before, length - before, error);
@@ -210,8 +202,7 @@ std::uint32_t PhyTcp::write(const std::uint8_t* bytes, std::uint32_t length) {
   return static_cast<std::uint32_t>(sent);
 }
 
-std::unique_ptr<Phy> make_phy_tcp(const PhyTcpSettings& settings,
-                                  std::shared_ptr<PhyListener> listener,
+std::unique_ptr<Phy> make_phy_tcp(const PhyTcpSettings& settings, std::shared_ptr<PhyListener> listener,
                                   std::shared_ptr<PhyCallbacks> callbacks) {
   auto phy = std::make_unique<PhyTcp>(settings, std::move(listener), std::move(callbacks));
   phy->connect();
