@@ -271,13 +271,75 @@ TEST(Recovery, StaleReplyIsReadAgainWithoutCountingAFailure) {
   EXPECT_EQ(g.link.sent.size(), 1u);
 }
 
-TEST(Recovery, SuccessResetsTheCounterAcrossBlocks) {
+// One call has one recovery budget: good blocks between failures do not
+// renew it, so a meter that fails after every good block ends the call.
+TEST(Recovery, OneBudgetPerCallWhateverBlocksArriveBetweenFailures) {
   Fixture f;
   const ScriptedLink::Step fail_llc = fail_code(6, true);
-  f.link.script = {fail_llc, fail_llc, fail_llc, fail_llc, reply(hex("C4 02 C1 00 00000001 00 01 01")),
-                   fail_llc, fail_llc, fail_llc, fail_llc, reply(hex("C4 02 C1 FF 00000002 00 01 02"))};
-  f.get();
-  EXPECT_EQ(f.listener.sizes, (std::vector<std::size_t>{1, 2}));
+  f.link.script = {fail_llc, fail_llc, reply(hex("C4 02 C1 00 00000001 00 01 01")), fail_llc, fail_llc, fail_llc};
+  f.link.responder = reply(hex("C4 02 C1 FF 00000002 00 01 02"));
+  EXPECT_EQ(code_of([&] { f.get(); }), 1006) << "the fifth failure of the call is raised";
+
+  Fixture g;  // a good first block, then "not supported" every time: three reconnections, then the error
+  for (int i = 0; i < 10; ++i) {
+    g.link.script.push_back(reply(hex("C4 02 C1 00 00000001 00 01 01")));
+    g.link.script.push_back(fail_code(24, false));
+  }
+  EXPECT_EQ(code_of([&] { g.get(); }), 24);
+  EXPECT_EQ(g.link.connects, 3);
+  EXPECT_EQ(g.sleeper.waits, (std::vector<long long>{1000, 1000, 1000}));
+}
+
+// Replies that belong to another request are passed over, never taken as
+// this one's: another invoke-id, and whatever an earlier request left queued.
+TEST(Recovery, RepliesOfOtherRequestsArePassedOver) {
+  Fixture f;
+  f.descriptor.reply_blocks().push_back(hex("09 01 EE"));
+  f.link.script = {reply(hex("C4 01 C2 00 09 01 BB")), reply(hex("C4 01 C1 00 09 01 AA"))};
+  EXPECT_EQ(f.get().read_all_hex(false), "0901AA");
+  EXPECT_EQ(f.link.sent.size(), 1u) << "the request is not sent again";
+  EXPECT_EQ(f.listener.sizes, (std::vector<std::size_t>{1}));
+
+  Fixture g;  // a meter that only ever answers other requests gives up after a bound
+  g.link.responder = reply(hex("C4 01 C2 00 09 01 BB"));
+  EXPECT_EQ(code_of([&] { g.client.set(g.descriptor, [](DlmsSerializer& s) { s.write_unsigned(1); }); }), 6);
+  EXPECT_LT(g.link.sent.size(), 10u);
+}
+
+// Cancellation and time-outs keep their own reason: a failing re-read is not
+// rewritten into the first failure, and nothing is retried.
+TEST(Recovery, CancellationAndTimeoutOfTheRereadKeepTheirReason) {
+  Fixture f;
+  f.link.script = {reply(hex("C5 01 C1 00")), dlms_test::fail<sdk::phy::PhyExceptionCancelled>()};
+  EXPECT_THROW(f.get(), sdk::phy::PhyExceptionCancelled);
+  EXPECT_EQ(f.link.connects, 0);
+  EXPECT_TRUE(f.sleeper.waits.empty());
+  Fixture g;
+  g.link.script = {fail_code(10, true), dlms_test::fail<sdk::phy::PhyExceptionTimeout>()};
+  EXPECT_THROW(g.get(), sdk::phy::PhyExceptionTimeout);
+  EXPECT_EQ(g.link.connects, 0);
+}
+
+// The call's cancellation wakes the waits between attempts.
+TEST(Recovery, CancellationEndsTheWaitBetweenAttempts) {
+  class CancelAfter : public sdk::phy::PhyCallbacks {
+   public:
+    bool check_cancelled() override {
+      if (++asked > 3) throw sdk::phy::PhyExceptionCancelled();
+      return false;
+    }
+    int asked = 0;
+  };
+  Fixture f;
+  auto callbacks = std::make_shared<CancelAfter>();
+  link_layer::CancellableSleeper cancellable(callbacks, f.sleeper);
+  f.client.set_sleeper(cancellable);
+  f.link.script = {fail_code(22, false)};  // "service error: unknown" waits 10 s
+  EXPECT_THROW(f.get(), sdk::phy::PhyExceptionCancelled);
+  long long slept = 0;
+  for (long long wait : f.sleeper.waits) slept += wait;
+  EXPECT_LE(slept, 100) << "the 10 s wait ended with the cancellation";
+  EXPECT_EQ(f.link.sent.size(), 1u);
 }
 
 TEST(Recovery, ReconnectInTheMiddleOfAGetRestartsTheRead) {

@@ -128,13 +128,30 @@ TEST(Opening, RecoveryRows) {
     EXPECT_EQ(link.connects, 1);
     EXPECT_EQ(link.sleeper_record.waits, (std::vector<long long>{10000, 10000}));
   }
-  for (int code : {24, 51}) {  // reconnect codes
+  {  // 24 reconnects; the time-out of the new AARQ is retried by the exchange
     ScriptedLink link;
     ScriptedAssociation association;
-    link.script = {reply(failing_with(code)), fail<sdk::phy::PhyExceptionTimeout>(), reply(hex("61"))};
-    link.set_sleeper(link.sleeper_record);
-    EXPECT_EQ(open_code(link, association), -1) << code;
-    EXPECT_EQ(link.connects, 2) << code;
+    link.script = {reply(failing_with(24)), fail<sdk::phy::PhyExceptionTimeout>(), reply(hex("61"))};
+    EXPECT_EQ(open_code(link, association), -1);
+    EXPECT_EQ(link.connects, 2);
+  }
+  {  // 51 with a bad second frame reconnects
+    ScriptedLink link;
+    ScriptedAssociation association;
+    link.script = {reply(failing_with(51)), reply(failing_with(17)), reply(hex("61"))};
+    EXPECT_EQ(open_code(link, association), -1);
+    EXPECT_EQ(link.connects, 2);
+  }
+  {  // 51 whose second frame times out or is cancelled: the call ends with that reason
+    ScriptedLink link;
+    ScriptedAssociation association;
+    link.script = {reply(failing_with(51)), fail<sdk::phy::PhyExceptionTimeout>()};
+    EXPECT_THROW(link.open(association), sdk::phy::PhyExceptionTimeout);
+    EXPECT_EQ(link.connects, 1);
+    ScriptedLink cancelled;
+    cancelled.script = {reply(failing_with(6)), fail<sdk::phy::PhyExceptionCancelled>()};
+    EXPECT_THROW(cancelled.open(association), sdk::phy::PhyExceptionCancelled);
+    EXPECT_EQ(cancelled.connects, 1);
   }
   {  // other codes pass at once
     ScriptedLink link;

@@ -80,6 +80,7 @@ class ScriptedPhy : public sdk::phy::Phy {
 
   std::uint32_t read(std::uint8_t* buffer, std::uint32_t count) override {
     ++reads;
+    if (cancelled) throw sdk::phy::PhyExceptionCancelled();
     if (pending.empty()) {
       clock_.advance(read_wait);
       throw sdk::phy::PhyExceptionTimeout();
@@ -101,6 +102,7 @@ class ScriptedPhy : public sdk::phy::Phy {
   std::vector<sdk::phy::PhySerialConfig> configs;
   std::chrono::milliseconds read_wait{1000};
   int reads = 0;
+  bool cancelled = false;  // every read raises the call's cancellation
 
  private:
   FakeClock& clock_;

@@ -263,3 +263,22 @@ TEST(HdlcUaParameters, NegotiatedValuesAreTheSmallerOfOfferAndConfiguration) {
     EXPECT_EQ(link.meter_max_info_receive, c.expected.meter_max_info_receive) << c.name;
   }
 }
+
+namespace sdk::dlms::link_layer {
+// N(S) in bits 1-3, N(R) in bits 5-7 of an I-frame's control byte.
+TEST(HdlcSequence, OnlyTheExpectedInformationFrameIsInSequence) {
+  const struct {
+    std::uint8_t control;
+    std::uint8_t send, receive;
+    bool in_sequence;
+  } cases[] = {
+      {0x30, 0, 1, true},  {0x32, 1, 1, true},  {0x30, 1, 2, false},  // an old reply: both numbers behind
+      {0x52, 1, 1, false},                                            // acknowledges a frame not sent
+      {0x1E, 7, 0, true},  {0x1E, 15, 8, true},                       // modulo 8
+      {0x13, 5, 3, true},  {0x73, 5, 3, true},                        // UI and UA carry no numbers
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(information_frame_in_sequence(c.control, c.send, c.receive), c.in_sequence) << int{c.control};
+  }
+}
+}  // namespace sdk::dlms::link_layer

@@ -204,6 +204,15 @@ TEST(HdlcLinkLayer, SilentModeEIsDroppedAndTheSnrmFollows) {
   EXPECT_EQ(rig.phy->writes[2], kSnrm);
 }
 
+TEST(HdlcLinkLayer, CancelledModeEOpeningEndsTheCallAtOnce) {
+  HdlcRig rig;
+  rig.phy->cancelled = true;
+  auto layer = rig.make();
+  EXPECT_THROW(layer->connect(2), sdk::phy::PhyExceptionCancelled);
+  EXPECT_EQ(rig.phy->writes.size(), 1u) << "no second sign-on and no SNRM";
+  EXPECT_TRUE(rig.sleeper.sleeps.empty());
+}
+
 TEST(HdlcLinkLayer, SequenceNumbersRunModuloEight) {
   HdlcRig rig;
   rig.meter(kUa522, std::vector<Bytes>(9, kClockReply));

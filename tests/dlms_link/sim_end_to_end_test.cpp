@@ -167,3 +167,28 @@ TEST(SimulatorEndToEnd, ClientGetsPastAStaleReply) {
   EXPECT_EQ(session.read_clock().size(), 12u);
   session.stack.client->disconnect();
 }
+
+// The second GET reply comes after a copy of the first (the serial number):
+// the copy is out of sequence and passed over, so each read gets its own value
+// and the reads after it are not one reply behind.
+TEST(SimulatorEndToEnd, StaleReplyIsNeverTakenForTheNextAnswer) {
+  SimProcess sim({"--pty", "--fault", "stale:on=get,nth=2"});
+  ASSERT_FALSE(sim.ready().empty());
+  link_layer::PhyHandle phy = open_pty(sim.where());
+  Session session(phy, lls_settings(1));
+  session.stack.client->connect();
+  auto read = [&](std::uint16_t class_id, const Obis& ln) {
+    CosemAttributeDescriptor descriptor(class_id, ln, 2);
+    DlmsClientListenerEmpty done;
+    return session.stack.client
+        ->get(
+            descriptor, [](DlmsSerializer&) {}, done)
+        .read_value();
+  };
+  EXPECT_EQ(read(1, Obis(0, 0, 96, 1, 0, 255)), "4D54313233343536");
+  EXPECT_EQ(read(3, Obis(1, 0, 1, 8, 0, 255)), "123456");
+  EXPECT_EQ(read(1, Obis(0, 0, 96, 1, 0, 255)), "4D54313233343536");
+  EXPECT_EQ(read(3, Obis(1, 0, 1, 8, 0, 255)), "123456");
+  session.stack.client->disconnect();
+  EXPECT_TRUE(sim.saw("EVENT fault kind=stale"));
+}

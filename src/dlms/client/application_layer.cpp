@@ -209,6 +209,12 @@ void DlmsApplicationLayer::check_data_access_result(std::uint8_t flag, std::uint
   throw DlmsException(kUnknownAccessResult);
 }
 
+// The invoke-id is the low four bits of the invoke-id-and-priority byte that
+// follows the response type; the meter echoes the request's.
+void DlmsApplicationLayer::check_invoke_id(const std::vector<std::uint8_t>& reply) const {
+  if (reply.size() >= 2 && (reply[1] & 0x0F) != (invoke_id() & 0x0F)) throw DlmsReplyOfAnotherRequest();
+}
+
 void DlmsApplicationLayer::raise_action_result(std::uint8_t result) const {
   if (contains(params_.result_codes().action_results, result)) throw DlmsException::from_action_result(result);
   throw DlmsException(kUnknownAccessResult);
@@ -228,6 +234,7 @@ std::vector<std::uint8_t> DlmsApplicationLayer::make_get_request(const CosemAttr
 bool DlmsApplicationLayer::read_get_response(CosemAttributeDescriptor& descriptor,
                                              const std::vector<std::uint8_t>& reply) {
   const std::vector<std::uint8_t> r = unprotect_response(reply, kGetResponseTag, kGloGetResponseTag);
+  check_invoke_id(r);
   if (r.size() < 4) throw DlmsException(kInvalidGetResponse);
   bool last_block = false;
   std::vector<std::uint8_t> data;
@@ -284,6 +291,7 @@ std::vector<std::uint8_t> DlmsApplicationLayer::make_set_request(const CosemAttr
 
 bool DlmsApplicationLayer::read_set_response(const std::vector<std::uint8_t>& reply) {
   const std::vector<std::uint8_t> r = unprotect_response(reply, kSetResponseTag, kGloSetResponseTag);
+  check_invoke_id(r);
   if (r.size() < 3) throw DlmsException(kInvalidSetResponse);
   switch (r[0]) {
     case 1:  // type, invoke id, the meter's result
@@ -320,6 +328,7 @@ std::vector<std::uint8_t> DlmsApplicationLayer::make_action_request(const CosemA
 std::vector<std::uint8_t> DlmsApplicationLayer::action_reply_body(const std::vector<std::uint8_t>& reply) {
   if (reply.size() < 3) throw DlmsException(kActionOtherReason);
   std::vector<std::uint8_t> r = unprotect_response(reply, kActionResponseTag, kGloActionResponseTag);
+  check_invoke_id(r);
   if (r.size() < 3) throw DlmsException(kActionOtherReason);
   if (r[2] != 0) raise_action_result(r[2]);
   return r;

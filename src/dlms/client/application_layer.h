@@ -8,11 +8,19 @@
 #include "dlms/client/ciphering.h"
 #include "dlms/client_params.h"
 #include "dlms/cosem/association_state.h"
+#include "dlms/dlms_exception.h"
 #include "dlms/link_layer/info_log.h"
 #include "dlms/link_layer/link_layer.h"
 #include "dlms/obis.h"
 
 namespace sdk::dlms {
+
+// A reply whose invoke-id is not the request's: the answer to another
+// request. Code 6 (invalid command id) wherever it is not handled itself.
+class DlmsReplyOfAnotherRequest : public DlmsException {
+ public:
+  DlmsReplyOfAnotherRequest() : DlmsException(6) {}
+};
 
 class DlmsApplicationLayer : public link_layer::AssociationDriver {
  public:
@@ -72,6 +80,9 @@ class DlmsApplicationLayer : public link_layer::AssociationDriver {
   bool check_pass4(const std::vector<std::uint8_t>& reply);
   std::vector<std::uint8_t> action_reply_body(const std::vector<std::uint8_t>& reply);
   void raise_action_result(std::uint8_t result) const;
+  // Raises DlmsReplyOfAnotherRequest when the reply (tag removed) does not
+  // carry the request's invoke-id.
+  void check_invoke_id(const std::vector<std::uint8_t>& reply) const;
   std::vector<std::uint8_t> build_set_request(const CosemAttributeDescriptor& descriptor,
                                               const std::vector<std::uint8_t>& value);
   void report_tx(const std::vector<std::uint8_t>& plain) const;

@@ -58,13 +58,14 @@ DlmsParser& DlmsClient::run(Service service, CosemAttributeDescriptor& descripto
                             DlmsClientListener* listener) {
   failures_ = 0;
   application_.reset_blocks();
+  // Whatever an earlier request left in the queue is not part of this reply.
+  descriptor.reply_blocks().clear();
   if (listener != nullptr) listener->set_finished(false);
   bool done = false;
   while (!done) {
     try {
       done = cycle(service, descriptor, writer);
       if (listener != nullptr) listener->on_data(descriptor.reply_blocks());
-      failures_ = 0;
     } catch (const HdlcException& failure) {
       recover(failure, descriptor, listener);
     } catch (const DlmsException& failure) {
@@ -113,7 +114,7 @@ bool DlmsClient::exchange_and_decode(Service service, CosemAttributeDescriptor& 
     return reread(service, descriptor, failure);
   }
   try {
-    return decode(service, descriptor, reply);
+    return decode_own_reply(service, descriptor, std::move(reply));
   } catch (const DlmsException& failure) {
     if (!rereads_on(service == Service::Action, failure)) throw;
     return reread(service, descriptor, failure);
@@ -123,9 +124,21 @@ bool DlmsClient::exchange_and_decode(Service service, CosemAttributeDescriptor& 
 template <typename Failure>
 bool DlmsClient::reread(Service service, CosemAttributeDescriptor& descriptor, const Failure& first) {
   try {
-    return decode(service, descriptor, link_->read_information_frame());
+    return decode_own_reply(service, descriptor, link_->read_information_frame());
   } catch (...) {
-    throw first;
+    link_layer::raise_first_unless_ending(first);
+  }
+}
+
+bool DlmsClient::decode_own_reply(Service service, CosemAttributeDescriptor& descriptor,
+                                  std::vector<std::uint8_t> reply) {
+  for (int passed_over = 0;; ++passed_over) {
+    try {
+      return decode(service, descriptor, reply);
+    } catch (const DlmsReplyOfAnotherRequest&) {
+      if (passed_over >= kMaxRepliesPassedOver) throw;
+      reply = link_->read_information_frame();
+    }
   }
 }
 

@@ -49,8 +49,11 @@ class DlmsClient {
   static constexpr std::size_t kReplyAreaBytes = 600;
   static constexpr std::chrono::milliseconds kReconnectWait{1000};
   static constexpr std::chrono::milliseconds kServiceErrorWait{10000};
-  // Failures of one request tolerated before the next is raised (n = 0..3).
+  // Failures of one call tolerated before the next is raised (n = 0..3):
+  // one budget per call, which a good block does not renew.
   static constexpr std::uint8_t kMaxRepeats = 3;
+  // Replies of other requests passed over while waiting for this one's.
+  static constexpr int kMaxRepliesPassedOver = 8;
 
   // `link` and `params` must outlive the client; the client owns neither.
   DlmsClient(link_layer::LinkLayer* link, DlmsClientParams& params,
@@ -85,6 +88,8 @@ class DlmsClient {
   bool exchange_and_decode(Service service, CosemAttributeDescriptor& descriptor,
                            const std::vector<std::uint8_t>& request);
   bool decode(Service service, CosemAttributeDescriptor& descriptor, const std::vector<std::uint8_t>& reply);
+  // decode, reading the next frame instead of a reply to another request.
+  bool decode_own_reply(Service service, CosemAttributeDescriptor& descriptor, std::vector<std::uint8_t> reply);
   template <typename Failure>
   bool reread(Service service, CosemAttributeDescriptor& descriptor, const Failure& first);
   void recover(const link_layer::HdlcException& failure, CosemAttributeDescriptor& descriptor,

@@ -57,6 +57,8 @@ void EModeOpener::run() {
   send_acknowledgement();
   try {
     phy_.read(receive_area_.data(), static_cast<std::uint32_t>(receive_area_.size()));
+  } catch (const sdk::phy::PhyExceptionCancelled&) {
+    throw;
   } catch (const std::exception&) {
     // Whatever follows the acknowledgement is not needed.
   }

@@ -191,6 +191,13 @@ int check_hdlc_frame(const std::uint8_t* frame, std::size_t size, const FrameChe
   return 0;
 }
 
+bool information_frame_in_sequence(std::uint8_t control, std::uint8_t expected_send, std::uint8_t expected_receive) {
+  if ((control & 0x01) != 0) return true;
+  const auto send = static_cast<std::uint8_t>((control >> 1) & 0x07);
+  const auto receive = static_cast<std::uint8_t>((control >> 5) & 0x07);
+  return send == (expected_send & 0x07) && receive == (expected_receive & 0x07);
+}
+
 std::vector<std::uint8_t> encode_snrm_parameters(std::uint16_t max_info_transmit, std::uint16_t max_info_receive) {
   std::vector<std::uint8_t> field{kParameterFormat, kParameterGroup, 0x00};
   auto put_length = [&field](std::uint8_t id, std::uint16_t value) {

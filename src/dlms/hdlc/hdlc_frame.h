@@ -106,6 +106,13 @@ struct FrameCheckContext {
 int check_hdlc_frame(const std::uint8_t* frame, std::size_t size, const FrameCheckContext& context,
                      std::uint8_t expected_control);
 
+// A numbered information frame carries the meter's send number N(S), which
+// must be the one the client expects next, and its receive number N(R), which
+// must acknowledge the client's last frame. A frame that fails either is an
+// old or repeated reply, not the answer to the request in flight. Frames of
+// other kinds (UI, UA) carry no numbers and always pass.
+bool information_frame_in_sequence(std::uint8_t control, std::uint8_t expected_send, std::uint8_t expected_receive);
+
 // Parameter field of an SNRM: window sizes are always proposed as 1.
 std::vector<std::uint8_t> encode_snrm_parameters(std::uint16_t max_info_transmit, std::uint16_t max_info_receive);
 

@@ -57,6 +57,8 @@ void HdlcLinkLayer::connect(int communication_mode) {
     try {
       sdk::e_mode::EModeOpener opener(*phy_, kModeETimeoutMs, clock(), log());
       opener.run();
+    } catch (const sdk::phy::PhyExceptionCancelled&) {
+      throw;
     } catch (const std::exception&) {
       // Best effort: a meter that did not switch lets the SNRM time out.
     }
@@ -70,7 +72,7 @@ void HdlcLinkLayer::connect(int communication_mode) {
     try {
       send_snrm();
       const std::size_t size = receive_frame();
-      check_frame(size, kControlUa, false);
+      check_frame(size, kControlUa);
       const std::size_t n = parameters_.server_address().size();
       const std::size_t offset = ua_information_offset(n);
       const std::size_t field = size > n + 10 ? size - n - 10 : 0;
@@ -101,7 +103,7 @@ void HdlcLinkLayer::disconnect() {
   reset_counters();
   send_disc();
   const std::size_t size = receive_frame();
-  check_frame(size, kControlUa, false);
+  check_frame(size, kControlUa);
 }
 
 void HdlcLinkLayer::parse_ua_parameters(const std::uint8_t* field, std::size_t length) {
@@ -142,10 +144,23 @@ void HdlcLinkLayer::send_information_frame() { write_send_area(); }
 
 void HdlcLinkLayer::write_send_area() { phy_->write(writer_.data(), static_cast<std::uint32_t>(writer_.size())); }
 
+// An I-frame out of sequence is an old reply (a late answer to an earlier
+// request, or one sent twice): it is passed over and the read goes on until
+// the response time-out, which covers the whole read.
 std::vector<std::uint8_t> HdlcLinkLayer::read_information_frame() {
-  const std::size_t size = receive_frame();
-  check_frame(size, static_cast<std::uint8_t>(last_control_ + 0x20), true);
+  const auto started = clock().now();
   const std::size_t n = parameters_.server_address().size();
+  std::size_t size = 0;
+  for (;;) {
+    size = receive_frame(started);
+    check_frame(size, static_cast<std::uint8_t>(last_control_ + 0x20));
+    if (information_frame_in_sequence(receive_area_[4 + n], receive_sequence_, send_sequence_)) break;
+    log().info("Discarding an information frame out of sequence");
+    // Old replies that keep coming end the read at the time-out all the same.
+    if (clock().now() - started > std::chrono::seconds(parameters_.timeout())) throw sdk::phy::PhyExceptionTimeout();
+  }
+  receive_sequence_ = static_cast<std::uint8_t>((receive_sequence_ + 1) % 8);
+  last_expected_control_ = static_cast<std::uint8_t>(last_control_ + 0x20);
   const std::uint8_t* apdu = receive_area_.data() + apdu_offset(n);
   std::vector<std::uint8_t> reply(apdu, apdu + (size - n - 13));
   gateway().strip_reply(reply);
@@ -157,11 +172,12 @@ void HdlcLinkLayer::set_logical_address(std::uint16_t logical_address) {
   writer_.set_server_address(parameters_.server_address());
 }
 
-std::size_t HdlcLinkLayer::receive_frame() {
+std::size_t HdlcLinkLayer::receive_frame() { return receive_frame(clock().now()); }
+
+std::size_t HdlcLinkLayer::receive_frame(std::chrono::steady_clock::time_point started) {
   receive_area_.fill(0);
   std::size_t count = 0;
   std::size_t wanted = 1;
-  const auto started = clock().now();
   const auto timeout = std::chrono::seconds(parameters_.timeout());
   for (;;) {
     if (count < receive_area_.size()) {
@@ -195,17 +211,13 @@ std::size_t HdlcLinkLayer::receive_frame() {
   }
 }
 
-void HdlcLinkLayer::check_frame(std::size_t size, std::uint8_t expected_control, bool counting) {
+void HdlcLinkLayer::check_frame(std::size_t size, std::uint8_t expected_control) {
   const std::vector<std::uint8_t> server = parameters_.server_address();
   const int code =
       check_hdlc_frame(receive_area_.data(), size,
                        {server, static_cast<std::uint8_t>(parameters_.client_address()), parameters_.broadcast() != 0},
                        expected_control);
   if (code != 0) throw HdlcException(code);
-  if (counting) {
-    receive_sequence_ = static_cast<std::uint8_t>(receive_sequence_ + 1);
-    last_expected_control_ = expected_control;
-  }
 }
 
 }  // namespace sdk::dlms::link_layer

@@ -56,7 +56,9 @@ class HdlcLinkLayer : public LinkLayer {
   // (the frame starts the area). PhyExceptionTimeout after the response
   // time-out; HdlcException 2 for a frame longer than the area.
   std::size_t receive_frame();
-  void check_frame(std::size_t size, std::uint8_t expected_control, bool counting);
+  // The same, with the response time-out counted from `started`.
+  std::size_t receive_frame(std::chrono::steady_clock::time_point started);
+  void check_frame(std::size_t size, std::uint8_t expected_control);
   void write_send_area();
   GatewayHeader gateway() const { return GatewayHeader(gateway_enabled(), gateway_address()); }
 

@@ -1,5 +1,6 @@
 #include "dlms/link_layer/link_layer.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "dlms/dlms_exception.h"
@@ -36,6 +37,16 @@ Sleeper& system_sleeper() {
 Clock& system_clock() {
   static SystemClock clock;
   return clock;
+}
+
+void CancellableSleeper::sleep_for(std::chrono::milliseconds duration) {
+  while (duration.count() > 0) {
+    if (callbacks_ != nullptr) callbacks_->check_cancelled();
+    const std::chrono::milliseconds slice = std::min(duration, kSlice);
+    slices_.sleep_for(slice);
+    duration -= slice;
+  }
+  if (callbacks_ != nullptr) callbacks_->check_cancelled();
 }
 
 LinkLayer::LinkLayer(const DlmsClientSettings& settings)
@@ -91,7 +102,7 @@ bool LinkLayer::check_association_reply(AssociationDriver& association, const st
     try {
       return association.check_association_response(read_information_frame());
     } catch (...) {
-      throw first;
+      raise_first_unless_ending(first);
     }
   }
 }

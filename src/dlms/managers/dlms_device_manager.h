@@ -47,12 +47,16 @@ struct ManagerOptions {
   // The client gets the request's settings rather than a default record.
   bool client_takes_request_settings = false;
   link_layer::LinkLayerBuilders builders = link_layer::framing_link_layer_builders();
+  // The call's cancellation: when given, every wait of the link layer and
+  // the client (1 s, 3 s, 10 s) ends as soon as the call is cancelled.
+  std::shared_ptr<sdk::phy::PhyCallbacks> callbacks;
 };
 
 // Fields in the order they are built; destruction runs backwards, so the
 // service goes before the client, the client before the link layer, and
 // the transport after everything that refers to it.
 struct DlmsStack {
+  std::unique_ptr<link_layer::Sleeper> sleeper;  // the waits of link layer and client, when cancellable
   HdlcParameters hdlc_parameters;
   std::unique_ptr<link_layer::LinkLayer> link_layer;
   std::unique_ptr<DlmsClientParams> client_params;
