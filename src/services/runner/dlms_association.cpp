@@ -1,0 +1,37 @@
+#include "services/runner/dlms_association.h"
+
+#include "dlms/dlms_exception.h"
+#include "dlms/link_layer/link_layer_factory.h"
+#include "dlms/managers/dlms_device_manager.h"
+
+namespace tvx::runner {
+namespace {
+
+const tvx::dlms::DlmsRequestInfo& settings_of(const DlmsAssociation::Options& options) {
+  return options.settings != nullptr ? *options.settings : tvx::dlms::DlmsRequestInfo::default_instance();
+}
+
+}  // namespace
+
+DlmsAssociation::DlmsAssociation(CallEdge& edge, const Options& options)
+    : settings_(sdk::dlms::make_dlms_client_settings_all_keys(settings_of(options), options.timeout_byte)),
+      data_listener_(options.data_listener ? options.data_listener
+                                           : std::make_shared<sdk::dlms::DlmsDataListenerEmpty>()),
+      hdlc_(options.hdlc ? options.hdlc(settings_) : sdk::dlms::managers::make_hdlc_parameters(settings_, {})) {
+  link_layer_ = sdk::dlms::link_layer::make_link_layer(edge.phy, settings_, &hdlc_);
+  client_params_ = std::make_unique<sdk::dlms::DlmsClientParams>(settings_, &data_listener_);
+  client_ = options.client_takes_request_settings
+                ? std::make_unique<sdk::dlms::DlmsClient>(link_layer_.get(), *client_params_, settings_)
+                : std::make_unique<sdk::dlms::DlmsClient>(link_layer_.get(), *client_params_);
+  if (options.connect) client_->connect();
+}
+
+std::uint8_t timeout_byte(const tvx::PhyLayerParams& phy) {
+  if (!phy.has_timeout_in_seconds()) return 0;
+  // The settings keep one byte: a time-out that would wrap is refused.
+  const std::int32_t seconds = phy.timeout_in_seconds();
+  if (seconds < 0 || seconds > 0xFF) throw sdk::dlms::DLMSErrorInvalidArgumentException();
+  return static_cast<std::uint8_t>(seconds);
+}
+
+}  // namespace tvx::runner

@@ -1,0 +1,115 @@
+#pragma once
+// The one road every device RPC takes, whatever its protocol:
+//
+//   request -> transport (serial, TCP or the local PHY service) with the
+//   frame listener when `send_callbacks` asks -> the session kind the RPC
+//   names (a DLMS association, later an ABNT link, Modbus, Jvd, ... or no
+//   device) -> the command body, which builds and writes its reply -> on a
+//   failure, the family's classifier decides: a failure reply (status OK) or
+//   a status -> the call ends.
+//
+// Only the thin template below knows the reply type; the order of the road,
+// the catch-all and the teardown live once in rpc_runner.cpp.
+//
+// How a family adds an RPC (the lines it writes):
+//
+//   // once per family: its catch list, non-template, in its own .cpp
+//   runner::Outcome classify_selvanto(std::exception_ptr failure);
+//
+//   // once per family: where its requests keep the PHY parameters, the
+//   // frames' protocol name, its classifier
+//   runner::Road road(const SelvantoStdRequest& info) {
+//     return {&info.phy(), runner::default_serial(), "DLMS/COSEM", classify_selvanto};
+//   }
+//
+//   // per RPC: the method, one call to run_rpc with the session kind and the
+//   // command body; the body writes its result reply itself
+//   grpc::Status Impl::GetDateTime(grpc::ServerContext* context, const Request* request,
+//                                  grpc::ServerWriter<Reply>* writer) {
+//     return runner::run_rpc<runner::DlmsAssociation>(*context, *writer, road(request->info()),
+//         association_options(request->info()), [&](runner::DlmsAssociation& session) {
+//           writer->Write(build_reply(read_something(session.client())));
+//         });
+//   }
+//
+// A session kind is a class constructed as Session(CallEdge&, const
+// Session::Options&); it owns what it builds over the transport and is
+// destroyed right after the body, before the transport.
+#include <grpcpp/server_context.h>
+#include <grpcpp/support/status.h>
+#include <grpcpp/support/sync_stream.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "call/phy_listener_grpc.h"
+#include "phy/phy.h"
+#include "phy/phy_layer_messages.pb.h"
+#include "phy/phy_serial_config.h"
+#include "services/runner/outcome.h"
+
+namespace tvx::runner {
+
+// What every call has once its transport is open.
+struct CallEdge {
+  explicit CallEdge(grpc::ServerContextBase& call_context) : context(call_context) {}
+  grpc::ServerContextBase& context;
+  std::shared_ptr<sdk::phy::PhyCallbacks> callbacks;  // reports the client's cancellation
+  std::shared_ptr<sdk::phy::PhyListener> listener;    // streams frames, or nothing
+  std::unique_ptr<sdk::phy::Phy> phy;                 // null for a call without a device
+};
+
+// The family's part of the road of one call.
+struct Road {
+  const tvx::PhyLayerParams* phy = nullptr;   // null: the call reaches no device
+  sdk::phy::PhySerialConfig serial_defaults;  // merged under the request's serial settings
+  std::string protocol;                       // protocol name on streamed frames
+  Classifier classify = nullptr;
+};
+
+// 9600 baud, 8N1, no flow control, 1000 ms read and write constants, no
+// inter-byte limit.
+inline sdk::phy::PhySerialConfig default_serial() { return sdk::phy::PhySerialConfig(); }
+
+// The call with no device at all: file-only and gateway-task RPCs.
+class NoDevice {
+ public:
+  struct Options {};
+  NoDevice(CallEdge&, const Options&) {}
+};
+
+using Body = std::function<void(CallEdge&)>;
+using FailureWriter = std::function<void(const Outcome&)>;
+
+// The road without the reply type: builds the edge (callbacks, listener,
+// transport), runs `body`, and on any failure asks the road's classifier and
+// hands a reply outcome to `write_failure`.  Returns the call's status.
+// The transport is released after the body's session, on every path.
+grpc::Status run_call(grpc::ServerContextBase& context, const Road& road,
+                      std::shared_ptr<sdk::phy::PhyListener> listener, const Body& body,
+                      const FailureWriter& write_failure);
+
+// Runs one RPC on the road: Session is the session kind, `body` the command
+// body taking Session&.  Writes to a client that has gone are not errors:
+// their failures are ignored, and cancellation ends the call through the
+// transport's callbacks.
+template <typename Session, typename Reply, typename CommandBody>
+grpc::Status run_rpc(grpc::ServerContextBase& context, grpc::ServerWriterInterface<Reply>& writer, const Road& road,
+                     const typename Session::Options& options, CommandBody&& body) {
+  const bool frames = road.phy != nullptr && road.phy->send_callbacks();
+  return run_call(
+      context, road, tvx::phy::make_phy_listener(writer, frames, road.protocol),
+      [&](CallEdge& edge) {
+        Session session(edge, options);
+        body(session);
+      },
+      [&writer](const Outcome& outcome) {
+        Reply reply;
+        fill_failure(reply, outcome);
+        writer.Write(reply);
+      });
+}
+
+}  // namespace tvx::runner
