@@ -58,12 +58,6 @@ std::string sha1_hex(const std::string& text) {
   return sha1.final_hex();
 }
 
-Duration seconds_to_duration(std::uint16_t seconds) {
-  if (seconds < 60) return {seconds, kUnitSeconds};
-  if (seconds < 3600) return {static_cast<std::uint16_t>(seconds / 60), kUnitMinutes};
-  return {static_cast<std::uint16_t>(seconds / 3600), kUnitHours};
-}
-
 std::uint32_t status_word_to_state(std::uint16_t word) { return word <= 1 ? word : 2u; }
 
 FiveFlags five_flags(std::uint8_t byte) {

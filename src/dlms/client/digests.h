@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bytes/byte_buffer.h"
+#include "utils/duration.h"
 
 namespace sdk::dlms {
 
@@ -44,15 +45,12 @@ std::string md5_hex(const std::uint8_t* bytes, std::size_t length);
 // 40 lower-case hex characters.
 std::string sha1_hex(const std::string& text);
 
-enum DurationUnit : std::uint32_t { kUnitSeconds = 19, kUnitMinutes = 20, kUnitHours = 21 };
-
-struct Duration {
-  std::uint16_t value = 0;
-  std::uint32_t unit = kUnitSeconds;
-};
-
-// Below 60 s in seconds, below an hour in whole minutes, else whole hours.
-Duration seconds_to_duration(std::uint16_t seconds);
+using sdk::utils::Duration;
+using sdk::utils::DurationUnit;
+using sdk::utils::kUnitHours;
+using sdk::utils::kUnitMinutes;
+using sdk::utils::kUnitSeconds;
+using sdk::utils::seconds_to_duration;
 
 // 0 -> 0, 1 -> 1, anything else -> 2.
 std::uint32_t status_word_to_state(std::uint16_t word);

@@ -1,7 +1,6 @@
 #include "dlms/link_layer/link_layer.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "dlms/dlms_exception.h"
 #include "phy/phy_exceptions.h"
@@ -12,32 +11,12 @@ namespace {
 
 constexpr std::uint16_t kDefaultRetries = 3;
 
-class SystemSleeper final : public Sleeper {
- public:
-  void sleep_for(std::chrono::milliseconds duration) override { std::this_thread::sleep_for(duration); }
-};
-
-class SystemClock final : public Clock {
- public:
-  std::chrono::steady_clock::time_point now() override { return std::chrono::steady_clock::now(); }
-};
-
 // Codes after which the opening loop closes the link and connects again:
 // a stale or foreign reply, a refused action, an unsupported service, a
 // malformed AARE.
 bool needs_reconnect(int32_t code) { return code == 6 || code == 51 || code == 24 || code == 8; }
 
 }  // namespace
-
-Sleeper& system_sleeper() {
-  static SystemSleeper sleeper;
-  return sleeper;
-}
-
-Clock& system_clock() {
-  static SystemClock clock;
-  return clock;
-}
 
 void CancellableSleeper::sleep_for(std::chrono::milliseconds duration) {
   while (duration.count() > 0) {

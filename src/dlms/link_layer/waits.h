@@ -1,29 +1,19 @@
 #pragma once
-// The protocol's waits (1 s, 3 s, 10 s) and time-outs go through these two
-// interfaces so that tests can record them instead of spending them.
+// The protocol's waits (1 s, 3 s, 10 s) and time-outs go through the shared
+// clock and sleeper so that tests can record them instead of spending them.
 #include <chrono>
 #include <memory>
 
 #include "phy/phy.h"
 #include "phy/phy_exceptions.h"
+#include "utils/waits.h"
 
 namespace sdk::dlms::link_layer {
 
-class Sleeper {
- public:
-  virtual ~Sleeper() = default;
-  virtual void sleep_for(std::chrono::milliseconds duration) = 0;
-};
-
-class Clock {
- public:
-  virtual ~Clock() = default;
-  virtual std::chrono::steady_clock::time_point now() = 0;
-};
-
-// Block the calling thread / read the steady clock.
-Sleeper& system_sleeper();
-Clock& system_clock();
+using sdk::utils::Clock;
+using sdk::utils::Sleeper;
+using sdk::utils::system_clock;
+using sdk::utils::system_sleeper;
 
 // Waits in short slices and asks the call's callbacks before each, so that
 // a cancelled call stops waiting at once with PhyExceptionCancelled.
