@@ -30,9 +30,9 @@ void apply_present_fields(const tvx::PhySerialParams& params, PhySerialConfig& s
     serial.bytesize = sdk::phy::bytesize_code_from_proto(params.bytesize());
   }
   if (params.has_parity()) serial.parity = sdk::phy::parity_code_from_proto(params.parity());
-  if (params.has_stopbits()) serial.stopbits = sdk::phy::enum_code_from_proto(params.stopbits());
+  if (params.has_stopbits()) serial.stopbits = sdk::phy::stopbits_code_from_proto(params.stopbits());
   if (params.has_flowcontrol()) {
-    serial.flowcontrol = sdk::phy::enum_code_from_proto(params.flowcontrol());
+    serial.flowcontrol = sdk::phy::flowcontrol_code_from_proto(params.flowcontrol());
   }
 }
 

@@ -123,8 +123,8 @@ class PhyExceptionUnknownPhy : public std::exception {
   const char* what() const noexcept override { return "PhyExceptionUnknownPhy"; }
 };
 
-// Invalid-setting classes: named by the handlers' catch lists; no conversion
-// raises them (an unknown setting takes its default).
+// Invalid-setting classes: a serial setting outside its table, from a request
+// or from the code, is refused with its class before the line is touched.
 class PhyExceptionInvalidBaudrate : public std::exception {
  public:
   const char* what() const noexcept override { return "PhyExceptionInvalidBaudrate"; }

@@ -58,6 +58,12 @@ void run_call(grpc::ClientContext& context, std::chrono::milliseconds timeout, s
   throw sdk::phy::PhyExceptionOpenError();
 }
 
+// The service's verdict on a write or a change of settings: a line that did
+// not take the bytes or the settings is a failed operation, never a success.
+void raise_if_refused(const tvx::CommunicationStatus& reply) {
+  if (!reply.status()) throw sdk::phy::PhyExceptionOpenError();
+}
+
 }  // namespace
 
 struct PhyGrpcClient::Channel {
@@ -89,6 +95,7 @@ std::uint32_t PhyGrpcClient::write(const std::uint8_t* bytes, std::uint32_t leng
   grpc::ClientContext context;
   run_call(context, channel_->call_timeout, *callbacks_,
            [&](auto done) { channel_->stub->async()->PhyGrpcWrite(&context, &request, &reply, std::move(done)); });
+  raise_if_refused(reply);
   listener_->on_tx(bytes, length);
   return length;
 }
@@ -122,6 +129,7 @@ void PhyGrpcClient::configure(const sdk::phy::PhySerialConfig& settings) {
   run_call(context, channel_->call_timeout, *callbacks_, [&](auto done) {
     channel_->stub->async()->PhySerialConfigure(&context, &request, &reply, std::move(done));
   });
+  raise_if_refused(reply);
 }
 
 std::unique_ptr<sdk::phy::Phy> make_phy_grpc_client(const sdk::phy::PhyRemoteSettings& remote,

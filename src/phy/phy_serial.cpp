@@ -1,13 +1,20 @@
 #include "phy/phy_serial.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "phy/phy_exceptions.h"
 
 namespace sdk::phy {
 namespace {
 
-// A short write is retried this many times before the count is returned as is.
+using tvx::phy::PhyExceptionInvalidBaudrate;
+using tvx::phy::PhyExceptionInvalidBytesize;
+using tvx::phy::PhyExceptionInvalidFlowcontrol;
+using tvx::phy::PhyExceptionInvalidParity;
+using tvx::phy::PhyExceptionInvalidStopbits;
+
+// A short write is continued this many times before the write fails.
 constexpr int max_continuation_writes = 5;
 
 }  // namespace
@@ -20,25 +27,35 @@ int library_bytesize(std::int32_t code) {
       return 6;
     case 2:
       return 7;
-    default:
+    case 3:
       return 8;
+    default:
+      throw PhyExceptionInvalidBytesize();
   }
 }
 
-int library_parity(std::int32_t code) { return code >= 1 && code <= 4 ? code : 0; }
+int library_parity(std::int32_t code) {
+  if (code < 0 || code > 4) throw PhyExceptionInvalidParity();
+  return code;
+}
 
 int library_stopbits(std::int32_t code) {
   switch (code) {
+    case 0:
+      return 1;
     case 1:
       return 2;
     case 2:
       return 3;
     default:
-      return 1;
+      throw PhyExceptionInvalidStopbits();
   }
 }
 
-int library_flowcontrol(std::int32_t code) { return code == 1 || code == 2 ? code : 0; }
+int library_flowcontrol(std::int32_t code) {
+  if (code < 0 || code > 2) throw PhyExceptionInvalidFlowcontrol();
+  return code;
+}
 
 PhySerial::PhySerial(const PhySerialConfig& settings, std::shared_ptr<PhyListener> listener,
                      std::shared_ptr<PhyCallbacks> callbacks, std::unique_ptr<SerialPort> port)
@@ -56,19 +73,29 @@ PhySerial::~PhySerial() {
   }
 }
 
-void PhySerial::apply_line_settings(const PhySerialConfig& settings) {
-  port_->set_baudrate(settings.baudrate);
-  port_->set_bytesize(library_bytesize(settings.bytesize));
-  port_->set_parity(library_parity(settings.parity));
-  port_->set_stopbits(library_stopbits(settings.stopbits));
-  port_->set_flowcontrol(library_flowcontrol(settings.flowcontrol));
+PhySerial::LineSettings PhySerial::line_settings_of(const PhySerialConfig& settings) {
+  // A rate of 0 would hang the line up; every other rate is the system's to take.
+  if (settings.baudrate == 0) throw PhyExceptionInvalidBaudrate();
+  return {settings.baudrate, library_bytesize(settings.bytesize), library_parity(settings.parity),
+          library_stopbits(settings.stopbits), library_flowcontrol(settings.flowcontrol)};
+}
+
+void PhySerial::apply_line_settings(const LineSettings& line) {
+  port_->set_baudrate(line.baudrate);
+  port_->set_bytesize(line.bytesize);
+  port_->set_parity(line.parity);
+  port_->set_stopbits(line.stopbits);
+  port_->set_flowcontrol(line.flowcontrol);
 }
 
 bool PhySerial::open(const PhySerialConfig& settings) {
+  // A setting outside its table is the caller's error, raised as such, never
+  // taken for an open failure nor replaced by a default.
+  const LineSettings line = line_settings_of(settings);
   try {
     if (port_->is_open()) port_->close();
     port_->set_port(settings.port_name);
-    apply_line_settings(settings);
+    apply_line_settings(line);
     port_->open();
     port_->set_rts(true);
     port_->set_timeout(settings.timeout);
@@ -85,8 +112,10 @@ void PhySerial::reopen_if_needed() {
 }
 
 std::uint32_t PhySerial::read(std::uint8_t* buffer, std::uint32_t count) {
-  reopen_if_needed();
+  // A cancelled call ends here, before any attempt to bring back a port that
+  // has gone away.
   callbacks_->check_cancelled();
+  reopen_if_needed();
   std::size_t received = 0;
   try {
     received = port_->read(buffer, count);
@@ -111,35 +140,48 @@ std::size_t PhySerial::write_piece(const std::uint8_t* bytes, std::size_t length
 }
 
 std::uint32_t PhySerial::write(const std::uint8_t* bytes, std::uint32_t length) {
+  // The port is only re-opened for a call that goes on.
+  if (reopen_needed_) callbacks_->check_cancelled();
   reopen_if_needed();
-  std::size_t sent = write_piece(bytes, length);
+  // Each piece returns once it has left the port (the library drains it).
+  std::vector<std::size_t> pieces{write_piece(bytes, length)};
+  std::size_t sent = pieces.front();
   // Cancellation is looked at once the first piece is out, as the line expects
   // whole frames.
   callbacks_->check_cancelled();
-  listener_->on_tx(bytes, static_cast<std::uint32_t>(sent));
   for (int attempt = 0; attempt < max_continuation_writes && sent < length && sent > 0; ++attempt) {
-    const std::size_t before = sent;
-    sent += write_piece(bytes + before, length - before);
-    listener_->on_tx(bytes + before, static_cast<std::uint32_t>(sent - before));
+    pieces.push_back(write_piece(bytes + sent, length - sent));
+    sent += pieces.back();
   }
-  // The answer to this frame starts after it: drop whatever came before.
+  // The answer to this frame starts after it: drop whatever came before, at
+  // once, so that a device answering quickly is not purged with it. The
+  // listener hears of the pieces only afterwards.
   try {
     port_->flush_input();
   } catch (const SerialPortIoError&) {
     reopen_needed_ = true;
     throw PhyExceptionOpenError();
   }
+  std::size_t offset = 0;
+  for (const std::size_t piece : pieces) {
+    listener_->on_tx(bytes + offset, static_cast<std::uint32_t>(piece));
+    offset += piece;
+  }
+  // A frame the line did not take whole is a failed write: the write time-out
+  // ran out before the rest could leave.
+  if (sent < length) throw PhyExceptionTimeout();
   return static_cast<std::uint32_t>(sent);
 }
 
 void PhySerial::configure(const PhySerialConfig& settings) {
+  const LineSettings line = line_settings_of(settings);
   // Settings applied here are the ones a later re-opening restores.
   settings_ = settings;
   if (!port_->is_open()) {
     if (!open(settings)) reopen_needed_ = true;
     return;
   }
-  apply_line_settings(settings);
+  apply_line_settings(line);
   port_->set_timeout(settings.timeout);
 }
 

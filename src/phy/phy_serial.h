@@ -19,14 +19,23 @@ class PhySerial : public Phy {
   void configure(const PhySerialConfig& settings) override;
 
   // Opens (or re-opens) the port with settings; false when that failed.
+  // Settings outside their tables raise their PhyExceptionInvalid* class.
   bool open(const PhySerialConfig& settings);
 
   // Settings a re-opening uses: those last applied to the line.
   const PhySerialConfig& stored_settings() const { return settings_; }
 
  private:
+  // The settings' codes in the library's values.
+  struct LineSettings {
+    std::uint32_t baudrate;
+    int bytesize, parity, stopbits, flowcontrol;
+  };
+  // Raises the PhyExceptionInvalid* class of the first setting outside its table.
+  static LineSettings line_settings_of(const PhySerialConfig& settings);
+
   void reopen_if_needed();
-  void apply_line_settings(const PhySerialConfig& settings);
+  void apply_line_settings(const LineSettings& line);
   std::size_t write_piece(const std::uint8_t* bytes, std::size_t length);
 
   PhySerialConfig settings_;
@@ -43,8 +52,8 @@ std::unique_ptr<Phy> make_phy_serial(const PhySerialConfig& settings, std::share
 std::unique_ptr<Phy> make_phy_serial(const PhySerialConfig& settings, std::shared_ptr<PhyListener> listener,
                                      std::shared_ptr<PhyCallbacks> callbacks, std::unique_ptr<SerialPort> port);
 
-// Library values for the settings' codes; a code outside its list gives
-// eight data bits, no parity, one stop bit, no flow control.
+// Library values for the settings' codes; a code outside its list raises the
+// setting's PhyExceptionInvalid* class.
 int library_bytesize(std::int32_t code);
 int library_parity(std::int32_t code);
 int library_stopbits(std::int32_t code);

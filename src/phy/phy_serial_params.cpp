@@ -3,10 +3,17 @@
 #include <array>
 #include <utility>
 
+#include "phy/phy_exceptions.h"
+
 namespace sdk::phy {
 namespace {
 
-constexpr std::array<std::pair<tvx::PhyBaudrateProto, std::uint32_t>, 14> baudrate_table{{
+// Each setting's enum values paired with what they stand for; the two
+// directions of the conversion read the same table.
+template <typename Proto, typename Value, std::size_t N>
+using Table = std::array<std::pair<Proto, Value>, N>;
+
+constexpr Table<tvx::PhyBaudrateProto, std::uint32_t, 14> baudrate_table{{
     {tvx::_110, 110},
     {tvx::_300, 300},
     {tvx::_600, 600},
@@ -23,109 +30,89 @@ constexpr std::array<std::pair<tvx::PhyBaudrateProto, std::uint32_t>, 14> baudra
     {tvx::_115200, 115200},
 }};
 
+constexpr Table<tvx::PhyByteSizeProto, std::int32_t, 4> bytesize_table{{
+    {tvx::FIVE_BITS, 0},
+    {tvx::SIX_BITS, 1},
+    {tvx::SEVEN_BITS, 2},
+    {tvx::EIGHT_BITS, 3},
+}};
+
+constexpr Table<tvx::PhyParityTypeProto, std::int32_t, 5> parity_table{{
+    {tvx::PARITY_TYPE_NONE, 0},
+    {tvx::PARITY_TYPE_ODD, 1},
+    {tvx::PARITY_TYPE_EVEN, 2},
+    {tvx::PARITY_TYPE_MARK, 3},
+    {tvx::PARITY_TYPE_SPACE, 4},
+}};
+
+constexpr Table<tvx::PhyStopBitsProto, std::int32_t, 3> stopbits_table{{
+    {tvx::STOPBITS_ONE, 0},
+    {tvx::STOPBITS_TWO, 1},
+    {tvx::STOPBITS_ONE_POINT_FIVE, 2},
+}};
+
+constexpr Table<tvx::PhyFlowControlProto, std::int32_t, 3> flowcontrol_table{{
+    {tvx::FLOW_CONTROL_NONE, 0},
+    {tvx::FLOW_CONTROL_SOFTWARE, 1},
+    {tvx::FLOW_CONTROL_HARDWARE, 2},
+}};
+
+template <typename Invalid, typename Proto, typename Value, std::size_t N>
+Value value_of(const Table<Proto, Value, N>& table, int proto_value) {
+  for (const auto& [proto, value] : table) {
+    if (static_cast<int>(proto) == proto_value) return value;
+  }
+  throw Invalid();
+}
+
+template <typename Invalid, typename Proto, typename Value, std::size_t N>
+Proto proto_of(const Table<Proto, Value, N>& table, Value wanted) {
+  for (const auto& [proto, value] : table) {
+    if (value == wanted) return proto;
+  }
+  throw Invalid();
+}
+
 }  // namespace
 
 std::uint32_t baudrate_from_proto(int value) {
-  for (const auto& [proto, rate] : baudrate_table) {
-    if (proto == value) return rate;
-  }
-  return 9600;
+  return value_of<tvx::phy::PhyExceptionInvalidBaudrate>(baudrate_table, value);
 }
 
 std::int32_t bytesize_code_from_proto(int value) {
-  switch (value) {
-    case tvx::FIVE_BITS:
-      return 0;
-    case tvx::SIX_BITS:
-      return 1;
-    case tvx::SEVEN_BITS:
-      return 2;
-    default:
-      return 3;
-  }
+  return value_of<tvx::phy::PhyExceptionInvalidBytesize>(bytesize_table, value);
 }
 
 std::int32_t parity_code_from_proto(int value) {
-  switch (value) {
-    case tvx::PARITY_TYPE_NONE:
-      return 0;
-    case tvx::PARITY_TYPE_ODD:
-      return 1;
-    case tvx::PARITY_TYPE_MARK:
-      return 3;
-    case tvx::PARITY_TYPE_SPACE:
-      return 4;
-    default:
-      return 2;
-  }
+  return value_of<tvx::phy::PhyExceptionInvalidParity>(parity_table, value);
 }
 
-std::int32_t enum_code_from_proto(int value) {
-  switch (value) {
-    case 2:
-      return 1;
-    case 3:
-      return 2;
-    default:
-      return 0;
-  }
+std::int32_t stopbits_code_from_proto(int value) {
+  return value_of<tvx::phy::PhyExceptionInvalidStopbits>(stopbits_table, value);
+}
+
+std::int32_t flowcontrol_code_from_proto(int value) {
+  return value_of<tvx::phy::PhyExceptionInvalidFlowcontrol>(flowcontrol_table, value);
 }
 
 tvx::PhyBaudrateProto baudrate_to_proto(std::uint32_t baudrate) {
-  for (const auto& [proto, rate] : baudrate_table) {
-    if (rate == baudrate) return proto;
-  }
-  return tvx::_9600;
+  return proto_of<tvx::phy::PhyExceptionInvalidBaudrate>(baudrate_table, baudrate);
 }
 
 tvx::PhyByteSizeProto bytesize_code_to_proto(std::int32_t code) {
-  switch (code) {
-    case 0:
-      return tvx::FIVE_BITS;
-    case 1:
-      return tvx::SIX_BITS;
-    case 2:
-      return tvx::SEVEN_BITS;
-    default:
-      return tvx::EIGHT_BITS;
-  }
+  return proto_of<tvx::phy::PhyExceptionInvalidBytesize>(bytesize_table, code);
 }
 
 tvx::PhyParityTypeProto parity_code_to_proto(std::int32_t code) {
-  switch (code) {
-    case 1:
-      return tvx::PARITY_TYPE_ODD;
-    case 2:
-      return tvx::PARITY_TYPE_EVEN;
-    case 3:
-      return tvx::PARITY_TYPE_MARK;
-    case 4:
-      return tvx::PARITY_TYPE_SPACE;
-    default:
-      return tvx::PARITY_TYPE_NONE;
-  }
+  return proto_of<tvx::phy::PhyExceptionInvalidParity>(parity_table, code);
 }
 
 tvx::PhyStopBitsProto stopbits_code_to_proto(std::int32_t code) {
-  switch (code) {
-    case 1:
-      return tvx::STOPBITS_TWO;
-    case 2:
-      return tvx::STOPBITS_ONE_POINT_FIVE;
-    default:
-      return tvx::STOPBITS_ONE;
-  }
+  return proto_of<tvx::phy::PhyExceptionInvalidStopbits>(stopbits_table, code);
 }
 
 tvx::PhyFlowControlProto flowcontrol_code_to_proto(std::int32_t code) {
-  switch (code) {
-    case 1:
-      return tvx::FLOW_CONTROL_SOFTWARE;
-    case 2:
-      return tvx::FLOW_CONTROL_HARDWARE;
-    default:
-      return tvx::FLOW_CONTROL_NONE;
-  }
+  return proto_of<tvx::phy::PhyExceptionInvalidFlowcontrol>(flowcontrol_table, code);
 }
 
 }  // namespace sdk::phy

@@ -6,16 +6,18 @@
 
 namespace sdk::phy {
 
-// _9600 and every value outside the table give 9600.
+// Each value of a request's serial enum to its setting code. The zero value
+// (UNKNOWN_...) and values outside the enum name no setting: they raise the
+// setting's PhyExceptionInvalid* class instead of standing for a default.
 std::uint32_t baudrate_from_proto(int value);
-// FIVE_BITS 0, SIX_BITS 1, SEVEN_BITS 2, everything else 3 (eight bits).
 std::int32_t bytesize_code_from_proto(int value);
-// Every value outside NONE/ODD/MARK/SPACE, the zero value included, is even (2).
 std::int32_t parity_code_from_proto(int value);
-// Stop bits and flow control alike: 2 gives 1, 3 gives 2, every other value 0.
-std::int32_t enum_code_from_proto(int value);
+std::int32_t stopbits_code_from_proto(int value);
+std::int32_t flowcontrol_code_from_proto(int value);
 
-// The reverse direction, used when the settings travel to the local PHY service.
+// The reverse direction, used when the settings travel to the local PHY
+// service: a rate or code the service's enums cannot carry raises the
+// setting's class rather than travelling as another setting.
 tvx::PhyBaudrateProto baudrate_to_proto(std::uint32_t baudrate);
 tvx::PhyByteSizeProto bytesize_code_to_proto(std::int32_t code);
 tvx::PhyParityTypeProto parity_code_to_proto(std::int32_t code);

@@ -6,7 +6,6 @@
 #include <boost/asio/write.hpp>
 #include <iostream>
 #include <stdexcept>
-#include <thread>
 
 #include "phy/phy_exceptions.h"
 #include "phy/tcp_socket_errors.h"
@@ -132,23 +131,22 @@ std::uint32_t PhyTcp::read(std::uint8_t* buffer, std::uint32_t count) {
   std::size_t received = 0;
   boost::system::error_code error;
   bool pending = true;
+  // The receive completes as soon as data is there, with what the socket
+  // holds at that moment: the read returns then instead of waiting out the
+  // window. The protocol layers read on until their frame is whole.
   socket_.async_receive(boost::asio::buffer(buffer, count), [&](const boost::system::error_code& e, std::size_t n) {
     received = n;
     error = e;
     pending = false;
   });
-  // The receive completes with the bytes present when data first arrives;
-  // the read still lasts the whole window, as the protocol layers expect.
-  const auto window_end = std::chrono::steady_clock::now() + read_window_;
   io_.restart();
-  io_.run_until(window_end);
+  io_.run_for(read_window_);
   if (pending) {
     boost::system::error_code ignored;
     socket_.cancel(ignored);
     io_.restart();
     io_.run();
   }
-  std::this_thread::sleep_until(window_end);
 
   if (received > 0) listener_->on_rx(buffer, static_cast<std::uint32_t>(received));
   if (error) handle_read_error(error);

@@ -25,8 +25,9 @@ class PhyTcp : public Phy {
   void connect();
 
   std::uint32_t write(const std::uint8_t* bytes, std::uint32_t length) override;
-  // Waits the read window and returns the first burst that arrived in it
-  // (at most count bytes); bytes after that burst stay for the next read.
+  // Waits up to the read window for the first bytes and returns as soon as
+  // some arrived, with what the socket holds then (at most count bytes);
+  // nothing within the window is a time-out.
   std::uint32_t read(std::uint8_t* buffer, std::uint32_t count) override;
   void configure(const PhySerialConfig&) override {}
 

@@ -125,6 +125,8 @@ TEST(SpecialCommandsOnTheSimulator, JvxCommandZeroReadsCaptureObjectsThenTheSele
   runner.set_client(meter.stack.client.get());
   runner.run_special_command(0, listener, first_two_entries);
 
+  // The simulator prints its events as it goes: wait for the last one.
+  ASSERT_TRUE(meter.sim.saw("EVENT get ln=0.0.99.98.0.255 attr=2")) << meter.transcript();
   const auto gets = meter.events("EVENT get ");
   ASSERT_EQ(gets.size(), 2u);
   EXPECT_NE(gets[0].find("ln=0.0.99.98.0.255 attr=3 selector=0"), std::string::npos) << gets[0];
@@ -181,7 +183,7 @@ TEST(SpecialCommandsOnTheSimulator, SelvantoNgCaptureObjectsRoundTripAndRunTheCo
   std::vector<int32_t> read_back;
   property.read(*meter.stack.client, &read_back);
   EXPECT_EQ(read_back, billing);
-  EXPECT_NE(meter.transcript().find("EVENT get ln=1.0.99.2.0.255 attr=3"), std::string::npos);
+  EXPECT_TRUE(meter.sim.saw("EVENT get ln=1.0.99.2.0.255 attr=3")) << meter.transcript();
 
   std::vector<CaptureObjCtx> columns;
   Rows rows;

@@ -26,7 +26,7 @@ class FakePhyService final : public tvx::PhyGrpcCommunicationProto::Service {
     std::lock_guard<std::mutex> lock(mutex_);
     writes_.emplace_back(request->buffer().begin(), request->buffer().end());
     if (echo_) read_replies_.push_back(*request);
-    reply->set_status(true);
+    reply->set_status(!refuse_);
     return grpc::Status::OK;
   }
 
@@ -54,7 +54,7 @@ class FakePhyService final : public tvx::PhyGrpcCommunicationProto::Service {
                                   tvx::CommunicationStatus* reply) override {
     std::lock_guard<std::mutex> lock(mutex_);
     configures_.push_back(*request);
-    reply->set_status(true);
+    reply->set_status(!refuse_);
     return grpc::Status::OK;
   }
 
@@ -65,6 +65,8 @@ class FakePhyService final : public tvx::PhyGrpcCommunicationProto::Service {
     read_replies_.push_back(data);
   }
   void hold_reads() { hold_reads_ = true; }
+  // Writes and changes of settings answered with status false.
+  void refuse() { refuse_ = true; }
   void fail_reads() {
     std::lock_guard<std::mutex> lock(mutex_);
     fail_reads_ = true;
@@ -83,6 +85,7 @@ class FakePhyService final : public tvx::PhyGrpcCommunicationProto::Service {
   std::mutex mutex_;
   bool fail_reads_ = false;
   std::atomic<bool> hold_reads_{false};
+  std::atomic<bool> refuse_{false};
   std::deque<tvx::BufferData> read_replies_;
   std::vector<std::vector<int>> writes_;
   std::vector<tvx::PhySerialParams> configures_;

@@ -61,13 +61,13 @@ int main() {
   auto callbacks = std::make_shared<phy_test::SwitchCallbacks>();
 
   {
-    // The peer waits 2 ms before echoing: the transport purges its input
-    // right after a write, as a device's turnaround allows.
-    phy_test::PtyEchoPeer pty(2ms);
+    // The peer waits 10 ms before echoing, as a device's turnaround does: the
+    // transport purges its input once its write has drained.
+    phy_test::PtyEchoPeer pty(10ms);
     sdk::phy::PhySerialConfig settings;
     settings.port_name = pty.path();
     auto phy = sdk::phy::make_phy_serial(settings, listener, callbacks);
-    report("serial (pseudo-terminal, 2 ms turnaround)", round_trip_seconds(*phy, 200));
+    report("serial (pseudo-terminal, 10 ms turnaround)", round_trip_seconds(*phy, 200));
   }
   {
     phy_test::TcpPeer echo(phy_test::TcpPeer::echo());

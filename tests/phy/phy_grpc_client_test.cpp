@@ -35,7 +35,7 @@ TEST_F(PhyGrpcClientTest, CreationSendsTheSerialSettings) {
   EXPECT_EQ(phy->kind(), PHY_KIND_GRPC);
   EXPECT_EQ(phy->name(), "127.0.0.1:" + std::to_string(server.port()));
   PhySerialConfig odd;
-  odd.set_baudrate(1000).set_bytesize(2).set_parity(1);
+  odd.set_baudrate(1200).set_bytesize(2).set_parity(1);
   odd.stopbits = 1;
   odd.flowcontrol = 1;
   phy->configure(odd);
@@ -47,11 +47,32 @@ TEST_F(PhyGrpcClientTest, CreationSendsTheSerialSettings) {
   EXPECT_EQ(sent[0].stopbits(), tvx::STOPBITS_ONE);
   EXPECT_EQ(sent[0].flowcontrol(), tvx::FLOW_CONTROL_NONE);
   EXPECT_TRUE(sent[0].has_baudrate() && sent[0].has_flowcontrol());
-  EXPECT_EQ(sent[1].baudrate(), tvx::_9600) << "1000 baud is not in the table";
+  EXPECT_EQ(sent[1].baudrate(), tvx::_1200);
   EXPECT_EQ(sent[1].bytesize(), tvx::SEVEN_BITS);
   EXPECT_EQ(sent[1].parity(), tvx::PARITY_TYPE_ODD);
   EXPECT_EQ(sent[1].stopbits(), tvx::STOPBITS_TWO);
   EXPECT_EQ(sent[1].flowcontrol(), tvx::FLOW_CONTROL_SOFTWARE);
+}
+
+// The service's status false is a failure of the line: raised, never
+// reported as sent or applied.
+TEST_F(PhyGrpcClientTest, StatusFalseFromTheServiceRaises) {
+  auto phy = make();
+  service.refuse();
+  const std::uint8_t frame[] = {1, 2};
+  EXPECT_THROW(phy->write(frame, 2), PhyExceptionOpenError);
+  EXPECT_TRUE(listener->reports.empty());
+  EXPECT_THROW(phy->configure(PhySerialConfig()), PhyExceptionOpenError);
+  EXPECT_THROW(make(), PhyExceptionOpenError);
+}
+
+// A rate the service's enum cannot carry is refused, not sent as 9600.
+TEST_F(PhyGrpcClientTest, RateTheServiceCannotCarryIsRefused) {
+  auto phy = make();
+  PhySerialConfig odd;
+  odd.set_baudrate(1000);
+  EXPECT_THROW(phy->configure(odd), tvx::phy::PhyExceptionInvalidBaudrate);
+  EXPECT_EQ(service.configures().size(), 1u);
 }
 
 TEST_F(PhyGrpcClientTest, WriteSendsOneElementPerByte) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -96,8 +97,8 @@ class PhySerialTest : public ::testing::Test {
 
 TEST_F(PhySerialTest, OpensWithMappedSettingsRaisesRtsAndAppliesTheTimeout) {
   PhySerialConfig c = com3();
-  c.set_baudrate(19200).set_bytesize(7).set_parity(9);
-  c.stopbits = 5;
+  c.set_baudrate(19200).set_bytesize(2).set_parity(4);
+  c.stopbits = 2;
   c.flowcontrol = 2;
   auto phy = make(c);
   EXPECT_EQ(phy->kind(), PHY_KIND_SERIAL);
@@ -105,9 +106,9 @@ TEST_F(PhySerialTest, OpensWithMappedSettingsRaisesRtsAndAppliesTheTimeout) {
   EXPECT_TRUE(port->open);
   EXPECT_TRUE(port->rts);
   EXPECT_EQ(port->baudrate, 19200u);
-  EXPECT_EQ(port->bytesize, 8) << "unknown byte-size code gives eight bits";
-  EXPECT_EQ(port->parity, 0) << "unknown parity code gives none";
-  EXPECT_EQ(port->stopbits, 1) << "unknown stop-bits code gives one";
+  EXPECT_EQ(port->bytesize, 7);
+  EXPECT_EQ(port->parity, 4);
+  EXPECT_EQ(port->stopbits, 3);
   EXPECT_EQ(port->flowcontrol, 2);
   EXPECT_EQ(port->timeout, c.timeout);
 
@@ -116,15 +117,53 @@ TEST_F(PhySerialTest, OpensWithMappedSettingsRaisesRtsAndAppliesTheTimeout) {
   EXPECT_THROW(make(c), PhyExceptionOpenError);
 }
 
+template <typename Expected>
+bool raises(const std::function<void()>& operation) {
+  try {
+    operation();
+  } catch (const Expected&) {
+    return true;
+  } catch (...) {
+  }
+  return false;
+}
+
+// A code outside its table is refused with its own class before the port is
+// touched, on opening and on a change of settings alike.
+TEST_F(PhySerialTest, SettingsOutsideTheirTablesRaiseTheirClass) {
+  struct Case {
+    std::function<void(PhySerialConfig&)> spoil;
+    std::function<bool(const std::function<void()>&)> raises_its_class;
+  };
+  const Case cases[] = {
+      {[](PhySerialConfig& c) { c.baudrate = 0; }, raises<tvx::phy::PhyExceptionInvalidBaudrate>},
+      {[](PhySerialConfig& c) { c.bytesize = 7; }, raises<tvx::phy::PhyExceptionInvalidBytesize>},
+      {[](PhySerialConfig& c) { c.parity = 9; }, raises<tvx::phy::PhyExceptionInvalidParity>},
+      {[](PhySerialConfig& c) { c.stopbits = 5; }, raises<tvx::phy::PhyExceptionInvalidStopbits>},
+      {[](PhySerialConfig& c) { c.flowcontrol = -1; }, raises<tvx::phy::PhyExceptionInvalidFlowcontrol>},
+  };
+  int index = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(index++);
+    PhySerialConfig bad = com3();
+    c.spoil(bad);
+    *port = PortState{};
+    EXPECT_TRUE(c.raises_its_class([&] { make(bad); }));
+    EXPECT_EQ(port->opens, 0);
+
+    auto phy = make(com3());
+    EXPECT_TRUE(c.raises_its_class([&] { phy->configure(bad); }));
+    EXPECT_EQ(port->baudrate, 9600u) << "the open line kept its settings";
+  }
+}
+
 TEST_F(PhySerialTest, LibraryCodesForEveryTransportCode) {
-  EXPECT_EQ(library_bytesize(0), 5);
-  EXPECT_EQ(library_bytesize(2), 7);
-  EXPECT_EQ(library_parity(4), 4);
-  EXPECT_EQ(library_parity(-1), 0);
+  for (int code = 0; code <= 3; ++code) EXPECT_EQ(library_bytesize(code), 5 + code);
+  for (int code = 0; code <= 4; ++code) EXPECT_EQ(library_parity(code), code);
+  EXPECT_EQ(library_stopbits(0), 1);
   EXPECT_EQ(library_stopbits(1), 2);
   EXPECT_EQ(library_stopbits(2), 3);
-  EXPECT_EQ(library_flowcontrol(1), 1);
-  EXPECT_EQ(library_flowcontrol(3), 0);
+  for (int code = 0; code <= 2; ++code) EXPECT_EQ(library_flowcontrol(code), code);
 }
 
 TEST_F(PhySerialTest, ReadReturnsWhatArrivedAndTimesOutSilently) {
@@ -140,18 +179,21 @@ TEST_F(PhySerialTest, WritesWholeShortAndNothing) {
   struct Case {
     const char* name;
     std::deque<std::size_t> takes;
-    std::uint32_t result;
+    bool whole;  // else the write fails as timed out, after its reports
     std::vector<phy_test::Report> reports;
   };
   const Case cases[] = {
-      {"whole", {}, 10, {tx({0, 1, 2, 3, 4, 5, 6, 7, 8, 9})}},
-      {"4 then 6", {4, 6}, 10, {tx({0, 1, 2, 3}), tx({4, 5, 6, 7, 8, 9})}},
-      {"nothing goes out", {0}, 0, {tx({})}},
+      {"whole", {}, true, {tx({0, 1, 2, 3, 4, 5, 6, 7, 8, 9})}},
+      {"4 then 6", {4, 6}, true, {tx({0, 1, 2, 3}), tx({4, 5, 6, 7, 8, 9})}},
+      {"nothing goes out", {0}, false, {tx({})}},
       // Five continuations at most: 1 + 5 pieces of one byte.
-      {"line keeps taking one byte", {1, 1, 1, 1, 1, 1, 1}, 6, {tx({0}), tx({1}), tx({2}), tx({3}), tx({4}), tx({5})}},
+      {"line keeps taking one byte",
+       {1, 1, 1, 1, 1, 1, 1},
+       false,
+       {tx({0}), tx({1}), tx({2}), tx({3}), tx({4}), tx({5})}},
       {"a continuation that sends nothing uses up a try",
        {2, 0, 0, 0, 0, 0},
-       2,
+       false,
        {tx({0, 1}), tx({}), tx({}), tx({}), tx({}), tx({})}},
   };
   for (const auto& c : cases) {
@@ -160,10 +202,51 @@ TEST_F(PhySerialTest, WritesWholeShortAndNothing) {
     listener->reports.clear();
     auto phy = make(com3());
     port->write_takes = c.takes;
-    EXPECT_EQ(phy->write(ten.data(), 10), c.result);
+    if (c.whole) {
+      EXPECT_EQ(phy->write(ten.data(), 10), 10u);
+    } else {
+      EXPECT_THROW(phy->write(ten.data(), 10), PhyExceptionTimeout);
+    }
     EXPECT_EQ(listener->reports, c.reports);
     EXPECT_EQ(port->flushes, 1) << "receive buffer purged after the frame";
   }
+}
+
+// A port whose purge drops what arrived before it.
+class PurgingPort : public ScriptedPort {
+ public:
+  explicit PurgingPort(std::shared_ptr<PortState> s) : ScriptedPort(s), state_(std::move(s)) {}
+  void flush_input() override {
+    state_->reads.clear();
+    ScriptedPort::flush_input();
+  }
+
+ private:
+  std::shared_ptr<PortState> state_;
+};
+
+// A listener during whose report of the frame the device answers.
+class AnswerDuringReport : public phy_test::RecordingListener {
+ public:
+  explicit AnswerDuringReport(std::shared_ptr<PortState> s) : state_(std::move(s)) {}
+  void on_tx(const std::uint8_t* bytes, std::uint32_t count) override {
+    state_->reads.push_back({0x7E, 0xA0});
+    RecordingListener::on_tx(bytes, count);
+  }
+
+ private:
+  std::shared_ptr<PortState> state_;
+};
+
+// A device that answers the moment the frame has left must not lose its
+// answer to the purge: the purge follows the last piece at once, and the
+// listener (which may stream the frame to a client) hears of it afterwards.
+TEST_F(PhySerialTest, AnAnswerArrivingWhileTheWriteIsReportedIsKept) {
+  auto phy = make_phy_serial(com3(), std::make_shared<AnswerDuringReport>(port), callbacks,
+                             std::make_unique<PurgingPort>(port));
+  ASSERT_EQ(phy->write(ten.data(), 10), 10u);
+  std::uint8_t buffer[4];
+  EXPECT_EQ(phy->read(buffer, 4), 2u);
 }
 
 TEST_F(PhySerialTest, LargeFrameIsNotCutTo16Bits) {
@@ -225,6 +308,22 @@ TEST_F(PhySerialTest, ConfigureOnAClosedPortOpensIt) {
   phy->configure(com3().set_baudrate(4800));
   EXPECT_TRUE(port->open);
   EXPECT_EQ(port->baudrate, 4800u);
+}
+
+// A cancel while the port has vanished ends the call at once: no attempt to
+// bring the port back, on a read as on a write.
+TEST_F(PhySerialTest, CancelOnAVanishedPortEndsWithoutReopening) {
+  auto phy = make(com3());
+  port->io_error_on_next_read = true;
+  std::uint8_t buffer[4];
+  EXPECT_THROW(phy->read(buffer, 4), PhyExceptionOpenError);
+  port->fail_open = true;
+  callbacks->cancelled = true;
+  const int opens = port->opens;
+  EXPECT_THROW(phy->read(buffer, 4), PhyExceptionCancelled);
+  EXPECT_THROW(phy->write(ten.data(), 10), PhyExceptionCancelled);
+  EXPECT_EQ(port->opens, opens);
+  EXPECT_TRUE(port->written.empty());
 }
 
 TEST(PhySerialOverPty, EchoesAFrameThroughTheSerialPortLibrary) {

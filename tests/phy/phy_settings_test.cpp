@@ -35,34 +35,47 @@ TEST(PhySerialConfig, DefaultsAreNineSixHundredEightNoneOneAndOneSecond) {
   EXPECT_EQ(chained.parity, 2);
 }
 
-TEST(SerialParamsFromRequest, EveryEnumValueAndOutOfRangeNumbers) {
-  const std::uint32_t rates[] = {9600,  110,   300,   600,   1200,  2400,  4800,  9600,
+TEST(SerialParamsFromRequest, EveryEnumValue) {
+  const std::uint32_t rates[] = {110,   300,   600,   1200,  2400,  4800,  9600,
                                  14400, 19200, 28800, 38400, 56000, 57600, 115200};
-  for (int v = 0; v <= 14; ++v) EXPECT_EQ(baudrate_from_proto(v), rates[v]) << v;
-  EXPECT_EQ(baudrate_from_proto(15), 9600u);
-  EXPECT_EQ(baudrate_from_proto(-3), 9600u);
-
-  const int bytesize[] = {3, 0, 1, 2, 3};
-  for (int v = 0; v <= 4; ++v) EXPECT_EQ(bytesize_code_from_proto(v), bytesize[v]) << v;
-  // The zero value of parity is even, not none.
-  const int parity[] = {2, 0, 1, 2, 3, 4};
-  for (int v = 0; v <= 5; ++v) EXPECT_EQ(parity_code_from_proto(v), parity[v]) << v;
-  EXPECT_EQ(parity_code_from_proto(77), 2);
-  const int stop_or_flow[] = {0, 0, 1, 2};
-  for (int v = 0; v <= 3; ++v) EXPECT_EQ(enum_code_from_proto(v), stop_or_flow[v]) << v;
-  EXPECT_EQ(enum_code_from_proto(9), 0);
+  for (int v = 1; v <= 14; ++v) EXPECT_EQ(baudrate_from_proto(v), rates[v - 1]) << v;
+  const int bytesize[] = {0, 1, 2, 3};
+  for (int v = 1; v <= 4; ++v) EXPECT_EQ(bytesize_code_from_proto(v), bytesize[v - 1]) << v;
+  const int parity[] = {0, 1, 2, 3, 4};
+  for (int v = 1; v <= 5; ++v) EXPECT_EQ(parity_code_from_proto(v), parity[v - 1]) << v;
+  for (int v = 1; v <= 3; ++v) {
+    EXPECT_EQ(stopbits_code_from_proto(v), v - 1) << v;
+    EXPECT_EQ(flowcontrol_code_from_proto(v), v - 1) << v;
+  }
 }
 
-TEST(SerialParamsToService, EveryCodeAndRateOutsideTheTable) {
+// A value that names no setting (the zero value or a number outside the
+// enum) is refused with the setting's own class, never taken as 9600 or even.
+TEST(SerialParamsFromRequest, ValuesNamingNoSettingRaiseTheirClass) {
+  for (const int v : {0, 15, -3}) {
+    SCOPED_TRACE(v);
+    EXPECT_THROW(baudrate_from_proto(v), tvx::phy::PhyExceptionInvalidBaudrate);
+    EXPECT_THROW(bytesize_code_from_proto(v), tvx::phy::PhyExceptionInvalidBytesize);
+    EXPECT_THROW(parity_code_from_proto(v), tvx::phy::PhyExceptionInvalidParity);
+    EXPECT_THROW(stopbits_code_from_proto(v), tvx::phy::PhyExceptionInvalidStopbits);
+    EXPECT_THROW(flowcontrol_code_from_proto(v), tvx::phy::PhyExceptionInvalidFlowcontrol);
+  }
+}
+
+TEST(SerialParamsToService, EveryCodeAndWhatTheEnumsCannotCarry) {
   EXPECT_EQ(baudrate_to_proto(115200), tvx::_115200);
-  EXPECT_EQ(baudrate_to_proto(1000), tvx::_9600);
-  EXPECT_EQ(bytesize_code_to_proto(7), tvx::EIGHT_BITS);
+  EXPECT_EQ(baudrate_to_proto(110), tvx::_110);
+  EXPECT_EQ(bytesize_code_to_proto(3), tvx::EIGHT_BITS);
   EXPECT_EQ(bytesize_code_to_proto(2), tvx::SEVEN_BITS);
+  EXPECT_EQ(parity_code_to_proto(0), tvx::PARITY_TYPE_NONE);
   EXPECT_EQ(parity_code_to_proto(2), tvx::PARITY_TYPE_EVEN);
-  EXPECT_EQ(parity_code_to_proto(9), tvx::PARITY_TYPE_NONE);
   EXPECT_EQ(stopbits_code_to_proto(2), tvx::STOPBITS_ONE_POINT_FIVE);
   EXPECT_EQ(flowcontrol_code_to_proto(2), tvx::FLOW_CONTROL_HARDWARE);
-  EXPECT_EQ(flowcontrol_code_to_proto(-1), tvx::FLOW_CONTROL_NONE);
+  EXPECT_THROW(baudrate_to_proto(1000), tvx::phy::PhyExceptionInvalidBaudrate);
+  EXPECT_THROW(bytesize_code_to_proto(7), tvx::phy::PhyExceptionInvalidBytesize);
+  EXPECT_THROW(parity_code_to_proto(9), tvx::phy::PhyExceptionInvalidParity);
+  EXPECT_THROW(stopbits_code_to_proto(3), tvx::phy::PhyExceptionInvalidStopbits);
+  EXPECT_THROW(flowcontrol_code_to_proto(-1), tvx::phy::PhyExceptionInvalidFlowcontrol);
 }
 
 // Handler defaults that differ from the record's own, so copying is visible.
@@ -98,8 +111,6 @@ TEST(ToPhyConnectionSettings, SerialMergesPresentFieldsOverTheHandlerDefaults) {
                         s.set_parity(tvx::PARITY_TYPE_EVEN);
                       }),
        "COM1", 19200, 3, 2, 0, 0},
-      {"parity present as its zero value is even",
-       serial_request("com1", [](auto& s) { s.set_parity(tvx::UNKNOWN_PARITY); }), "COM1", 2400, 3, 2, 0, 0},
       {"all five",
        serial_request("com2",
                       [](auto& s) {
@@ -110,15 +121,6 @@ TEST(ToPhyConnectionSettings, SerialMergesPresentFieldsOverTheHandlerDefaults) {
                         s.set_flowcontrol(tvx::FLOW_CONTROL_HARDWARE);
                       }),
        "COM2", 300, 2, 1, 1, 2},
-      {"zero values of the other four give the defaults",
-       serial_request("com2",
-                      [](auto& s) {
-                        s.set_baudrate(tvx::UNKNOWN_BAUDRATE);
-                        s.set_bytesize(tvx::UNKNOWN_BYTE_SIZE);
-                        s.set_stopbits(tvx::UNKNOWN_STOPBITS);
-                        s.set_flowcontrol(tvx::UNKNOWN_FLOW_CONTROL);
-                      }),
-       "COM2", 9600, 3, 0, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -132,6 +134,15 @@ TEST(ToPhyConnectionSettings, SerialMergesPresentFieldsOverTheHandlerDefaults) {
     EXPECT_EQ(s.serial.flowcontrol, c.flowcontrol);
     EXPECT_EQ(s.serial.timeout, handler_defaults().timeout);
   }
+}
+
+TEST(ToPhyConnectionSettings, SerialSettingNamingNoValueIsRefused) {
+  EXPECT_THROW(to_phy_connection_settings(serial_request("com1", [](auto& s) { s.set_parity(tvx::UNKNOWN_PARITY); }),
+                                          handler_defaults()),
+               tvx::phy::PhyExceptionInvalidParity);
+  EXPECT_THROW(to_phy_connection_settings(
+                   serial_request("com1", [](auto& s) { s.set_baudrate(tvx::UNKNOWN_BAUDRATE); }), handler_defaults()),
+               tvx::phy::PhyExceptionInvalidBaudrate);
 }
 
 TEST(ToPhyConnectionSettings, TcpKeepsHostTextAndSetsTheReadWindow) {

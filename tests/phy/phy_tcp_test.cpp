@@ -43,19 +43,21 @@ class PhyTcpTest : public ::testing::Test {
   std::uint8_t buffer[64] = {};
 };
 
-TEST_F(PhyTcpTest, AnswerAfterADelayArrivesWhenTheWindowCloses) {
+// The window bounds the wait for the first bytes only: an answer that is
+// there returns at once, however long the window.
+TEST_F(PhyTcpTest, ReadReturnsAsSoonAsTheAnswerArrives) {
   TcpPeer peer(TcpPeer::after_request([](int fd) {
     std::this_thread::sleep_for(30ms);
     phy_test::send_all(fd, bytes_from(1, 20));
     std::this_thread::sleep_for(500ms);
     ::close(fd);
   }));
-  auto phy = connect(peer.port());
+  auto phy = connect(peer.port(), 20000);
   EXPECT_EQ(phy->name(), "127.0.0.1:" + std::to_string(peer.port()));
   send_request(*phy);
   const auto start = Clock::now();
   EXPECT_EQ(phy->read(buffer, 64), 20u);
-  EXPECT_GE(Clock::now() - start, 200ms) << "a read lasts the whole window";
+  EXPECT_LT(Clock::now() - start, 10s) << "the read waited out its window";
   ASSERT_EQ(listener->reports.size(), 2u);
   EXPECT_EQ(listener->reports[1], phy_test::rx(bytes_from(1, 20)));
 }
