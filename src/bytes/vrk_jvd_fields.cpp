@@ -138,8 +138,4 @@ VrkSerializer& VrkSerializer::put_u8(const uint8_t& value) {
 
 }  // namespace vrk
 
-namespace jvd {
-std::string JvdParser::get_text(std::size_t n) { return text_to_first_zero(buffer_.get_bytes(n)); }
-}  // namespace jvd
-
 }  // namespace sdk

@@ -1,5 +1,6 @@
 #pragma once
-// Field readers and writers of the Vrk water-meter and Jvd recloser replies.
+// Field readers and writers of the Vrk water-meter replies and requests
+// (the Jvd record parser lives with the Jvd layer, jvd/jvd_parser.h).
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -55,22 +56,3 @@ class VrkSerializer {
 };
 
 }  // namespace sdk::vrk
-
-namespace sdk::jvd {
-
-// Character fields of a Jvd record; a field past the record raises ByteBufferUnderflow.
-class JvdParser {
- public:
-  JvdParser(const uint8_t* data, uint16_t length) : buffer_(data, length) {}
-  std::string get_text1() { return get_text(1); }
-  std::string get_text2() { return get_text(2); }
-  std::string get_text3() { return get_text(3); }
-  std::string get_text4() { return get_text(4); }
-  ByteBuffer& buffer() { return buffer_; }
-
- private:
-  std::string get_text(std::size_t n);
-  ByteBuffer buffer_;
-};
-
-}  // namespace sdk::jvd

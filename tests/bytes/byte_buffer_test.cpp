@@ -256,14 +256,6 @@ TEST(VrkSerializer, WritesBigEndianAndRefusesOverflow) {
   EXPECT_EQ(storage[7], 0);
 }
 
-TEST(JvdParser, TextEndsAtZeroAndConsumesTheField) {
-  Bytes record{0x31, 0x32, 0x00, 0x34, 0x35};
-  sdk::jvd::JvdParser parser(record.data(), static_cast<uint16_t>(record.size()));
-  EXPECT_EQ(parser.get_text4(), "12");
-  EXPECT_EQ(parser.get_text1(), "5");
-  EXPECT_THROW(parser.get_text1(), sdk::ByteBufferUnderflow);
-}
-
 TEST(Base64, EncodeDecodeExamples) {
   using sdk::utils::base64_decode;
   using sdk::utils::base64_encode;
