@@ -7,7 +7,7 @@
 
 namespace tvx {
 
-std::int32_t port_from_text(const std::string& text) {
+std::optional<std::int32_t> port_from_text(const std::string& text) {
   constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
   constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
   std::size_t pos = 0;
@@ -17,11 +17,15 @@ std::int32_t port_from_text(const std::string& text) {
     negative = text[pos] == '-';
     ++pos;
   }
+  const std::size_t first_digit = pos;
   // Accumulate with saturation: anything past the 32-bit range clamps anyway.
   std::int64_t magnitude = 0;
   for (; pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])); ++pos) {
     if (magnitude <= kMax + 1) magnitude = magnitude * 10 + (text[pos] - '0');
   }
+  // Text that is not a number ("letters", "50051x") is a malformed command
+  // line, never a request for port 0 or for the digits before a typo.
+  if (pos == first_digit || pos != text.size()) return std::nullopt;
   const std::int64_t value = negative ? -magnitude : magnitude;
   if (value > kMax) return static_cast<std::int32_t>(kMax);
   if (value < kMin) return static_cast<std::int32_t>(kMin);

@@ -10,9 +10,9 @@ namespace tvx {
 std::optional<std::int32_t> parse_command_line(int argc, const char* const* argv);
 
 // Decimal text to port as the command line reads it: leading blanks and a
-// sign accepted, digits up to the first non-digit, no digits gives 0, the
-// result clamped to the signed 32-bit range.
-std::int32_t port_from_text(const std::string& text);
+// sign accepted, then digits and nothing else, the result clamped to the
+// signed 32-bit range. Nothing when the text is not such a number.
+std::optional<std::int32_t> port_from_text(const std::string& text);
 
 // The usage page: a "SYNOPSIS" section naming the program and its value.
 std::string usage_page(const std::string& program_path);

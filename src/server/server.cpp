@@ -1,5 +1,6 @@
 #include "server/server.h"
 
+#include "server/connection_acceptor.h"
 #include "server/log/logger.h"
 #include "server/service_registry.h"
 
@@ -7,12 +8,21 @@
 #include <grpcpp/grpcpp.h>
 #include <grpcpp/health_check_service_interface.h>
 #include <grpcpp/impl/service_type.h>
+#include <grpcpp/server_posix.h>
 
 #include <pthread.h>
+#include <sys/resource.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -20,6 +30,29 @@ namespace tvx {
 namespace {
 
 constexpr std::int32_t kMaxPort = 65535;
+
+// Calls still running at a stop request get this long to end; the library
+// then cancels them.
+constexpr auto kShutdownGrace = std::chrono::seconds(3);
+// A handler that ignores its cancellation cannot hold the process beyond this.
+constexpr auto kShutdownBackstop = std::chrono::seconds(3);
+
+// Connections that carry no call for this long are closed (the client
+// reconnects on its next call), and peers that stop answering keepalive
+// pings are dropped, so idle and dead connections give back their
+// descriptors.
+constexpr int kMaxConnectionIdleMs = 5 * 60 * 1000;
+constexpr int kKeepaliveTimeMs = 30 * 1000;
+constexpr int kKeepaliveTimeoutMs = 10 * 1000;
+
+// Every connection costs a descriptor: serve as many as the system allows
+// this process, not the 1,024 of the usual soft limit.
+void raise_descriptor_limit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
 
 // Blocks SIGINT and SIGTERM in this thread and every thread started after
 // it, so that only the waiter below ever receives them.
@@ -32,18 +65,53 @@ sigset_t block_stop_signals() {
   return set;
 }
 
-// Waits for a stop signal, then shuts the server down so that Wait returns.
-// A shutdown that happens for another reason wakes the waiter with SIGTERM
-// sent to itself by the caller.
+// Ends the process with status 0 once a stop request has waited longer than
+// the grace and the backstop together: the log is flushed first.
+class ShutdownBackstop {
+ public:
+  void arm() {
+    thread_ = std::thread([this] {
+      std::unique_lock<std::mutex> lock(mutex_);
+      if (done_cv_.wait_for(lock, kShutdownGrace + kShutdownBackstop, [this] { return done_; })) return;
+      Logger::instance().log(LogLevel::Error, "Calls still running after the stop request: ending the process");
+      Logger::instance().shutdown();
+      std::cout << std::flush;
+      std::_Exit(0);
+    });
+  }
+  ~ShutdownBackstop() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      done_ = true;
+    }
+    done_cv_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_cv_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
+// Waits for a stop signal, then stops accepting and shuts the server down
+// with a deadline, so that Wait returns. A shutdown that happens for another
+// reason wakes the waiter with SIGTERM sent to itself by the destructor.
 class StopSignalWaiter {
  public:
-  StopSignalWaiter(sigset_t set, grpc::Server& server)
-      : thread_([set, &server] {
+  StopSignalWaiter(sigset_t set, grpc::Server& server, ConnectionAcceptor& acceptor)
+      : thread_([this, set, &server, &acceptor] {
           int signal_number = 0;
           sigwait(&set, &signal_number);
-          server.Shutdown();
+          if (stopping_.exchange(true)) return;
+          Logger::instance().log(LogLevel::Info, "Stop requested (signal {})", signal_number);
+          backstop_.arm();
+          acceptor.stop();
+          server.Shutdown(std::chrono::system_clock::now() + kShutdownGrace);
         }) {}
   ~StopSignalWaiter() {
+    stopping_ = true;
     pthread_kill(thread_.native_handle(), SIGTERM);
     thread_.join();
   }
@@ -51,6 +119,8 @@ class StopSignalWaiter {
   StopSignalWaiter& operator=(const StopSignalWaiter&) = delete;
 
  private:
+  std::atomic<bool> stopping_{false};
+  ShutdownBackstop backstop_;
   std::thread thread_;
 };
 
@@ -66,34 +136,46 @@ int serve(std::int32_t port) {
     return 1;
   }
   const sigset_t stop_signals = block_stop_signals();
+  raise_descriptor_limit();
 
   Logger::instance().init();
 
   const std::string address = fmt::format("0.0.0.0:{}", port);
+  std::unique_ptr<ConnectionAcceptor> acceptor;
+  try {
+    acceptor = std::make_unique<ConnectionAcceptor>(port);
+  } catch (const std::system_error& e) {
+    return fail(fmt::format("Could not listen on {}: {}", address, e.code().message()));
+  }
 
   std::vector<std::unique_ptr<grpc::Service>> services;
   for (const auto& line : service_registry()) services.push_back(line.make());
 
   grpc::EnableDefaultHealthCheckService(true);
   grpc::ServerBuilder builder;
-  // Without this the library lets a second server share a port in use.
-  builder.AddChannelArgument(GRPC_ARG_ALLOW_REUSEPORT, 0);
-  int selected_port = 0;
-  builder.AddListeningPort(address, grpc::InsecureServerCredentials(), &selected_port);
+  builder.AddChannelArgument(GRPC_ARG_MAX_CONNECTION_IDLE_MS, kMaxConnectionIdleMs);
+  builder.AddChannelArgument(GRPC_ARG_KEEPALIVE_TIME_MS, kKeepaliveTimeMs);
+  builder.AddChannelArgument(GRPC_ARG_KEEPALIVE_TIMEOUT_MS, kKeepaliveTimeoutMs);
+  builder.AddChannelArgument(GRPC_ARG_KEEPALIVE_PERMIT_WITHOUT_CALLS, 1);
   for (auto& service : services) builder.RegisterService(service.get());
 
+  // Connections come from our own accept loop, which outlives descriptor
+  // exhaustion; the library is handed each accepted connection.
   std::unique_ptr<grpc::Server> server = builder.BuildAndStart();
-  if (!server || selected_port == 0) {
-    return fail(fmt::format("Could not listen on {}: the port is in use or not usable", address));
-  }
-  std::cout << fmt::format("Server listening on port {}\n", selected_port) << std::flush;
+  if (!server) return fail(fmt::format("Could not start the server on {}", address));
+  grpc::Server* const serving = server.get();
+  acceptor->start([serving](int fd) { grpc::AddInsecureChannelFromFd(serving, fd); });
+  std::cout << fmt::format("Server listening on port {}\n", acceptor->port()) << std::flush;
+  Logger::instance().log(LogLevel::Info, "Server listening on port {}", acceptor->port());
 
   {
-    StopSignalWaiter waiter(stop_signals, *server);
+    StopSignalWaiter waiter(stop_signals, *server, *acceptor);
     server->Wait();
   }
+  acceptor.reset();
   server.reset();
   services.clear();
+  Logger::instance().log(LogLevel::Info, "Server stopped");
   Logger::instance().shutdown();
   return 0;
 }

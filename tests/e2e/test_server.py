@@ -2,6 +2,7 @@
 utility services and the health check, called with Python's gRPC stack."""
 import argparse
 import os
+import resource
 import signal
 import socket
 import subprocess
@@ -49,6 +50,11 @@ class CommandLine(unittest.TestCase):
 
     def test_two_values_print_usage(self):
         self.assert_usage(["50051", "50052"])
+
+    def test_port_that_is_not_a_number_prints_usage(self):
+        for text in ("letters", "50051abc"):
+            with self.subTest(port=text):
+                self.assert_usage([text])
 
     def test_port_out_of_range_is_refused(self):
         cwd = tempfile.mkdtemp(prefix="tvx-cli-")
@@ -155,6 +161,65 @@ class RunningServer(unittest.TestCase):
                 self.assertEqual(caught.exception.code(), grpc.StatusCode.UNIMPLEMENTED)
 
 
+def app_name(port, timeout=10):
+    """AppInfo's name over a fresh channel: proof that the server answers. The
+    channel waits (bounded) for a connection the server takes."""
+    pb = tvx_client.load("utils.app_info_pb2")
+    with grpc.insecure_channel(f"127.0.0.1:{port}") as channel:
+        stub = tvx_client.load("utils.app_info_pb2_grpc").AppInfoStub(channel)
+        replies = stub.GetAppName(pb.GetAppNameRequest(), timeout=timeout, wait_for_ready=True)
+        return [r.app_name for r in replies]
+
+
+def open_idle_connections(port, count):
+    return [socket.create_connection(("127.0.0.1", port), timeout=10) for _ in range(count)]
+
+
+def lowered_descriptor_limit(limit):
+    return lambda: resource.setrlimit(resource.RLIMIT_NOFILE, (limit, limit))
+
+
+class IdleConnections(unittest.TestCase):
+    """Descriptors that idle clients hold: the server keeps answering."""
+
+    @classmethod
+    def setUpClass(cls):
+        stubs = tempfile.mkdtemp(prefix="tvx-stubs-")
+        tvx_client.generate_stubs(ARGS.proto_root, ["utils/app_info.proto"], stubs)
+        soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+        resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
+
+    def test_answers_again_once_a_flood_that_exhausted_descriptors_is_released(self):
+        # 128 descriptors in all, so 300 idle connections exhaust them.
+        server = tvx_client.ServerProcess(ARGS.server, ["0"], preexec_fn=lowered_descriptor_limit(128))
+        try:
+            port = server.wait_listening()
+            self.assertTrue(port)
+            flood = open_idle_connections(port, 300)
+            for connection in flood:
+                connection.close()
+            self.assertEqual(app_name(port), ["tarvexSDK"])
+        finally:
+            code, _ = server.stop()
+        self.assertEqual(code, 0)
+
+    def test_answers_while_holding_two_thousand_idle_connections(self):
+        if resource.getrlimit(resource.RLIMIT_NOFILE)[1] < 2200:
+            self.skipTest("the descriptor limit of this machine is below 2,200")
+        server = tvx_client.ServerProcess(ARGS.server, ["0"])
+        held = []
+        try:
+            port = server.wait_listening()
+            self.assertTrue(port)
+            held = open_idle_connections(port, 2000)
+            self.assertEqual(app_name(port), ["tarvexSDK"])
+        finally:
+            for connection in held:
+                connection.close()
+            code, _ = server.stop()
+        self.assertEqual(code, 0)
+
+
 class Shutdown(unittest.TestCase):
     def test_sigint_and_sigterm_end_in_order(self):
         for sig in (signal.SIGINT, signal.SIGTERM):
@@ -165,6 +230,29 @@ class Shutdown(unittest.TestCase):
                 self.assertEqual(code, 0)
                 with open(os.path.join(server.cwd, "config.ini")) as f:
                     self.assertIn("[Log]", f.read())
+
+    def test_stop_request_with_a_call_held_open_ends_within_the_deadline(self):
+        stubs = tempfile.mkdtemp(prefix="tvx-stubs-")
+        tvx_client.generate_stubs(ARGS.proto_root, ["utils/app_info.proto"], stubs)
+        cwd = tempfile.mkdtemp(prefix="tvx-stop-")
+        with open(os.path.join(cwd, "config.ini"), "w") as f:
+            f.write("[Log]\nenabled = true\nfile = tarvex_sdk\n")
+        server = tvx_client.ServerProcess(ARGS.server, ["0"], cwd=cwd)
+        port = server.wait_listening()
+        self.assertTrue(port)
+        pb = tvx_client.load("health_check_pb2")
+        channel = grpc.insecure_channel(f"127.0.0.1:{port}")
+        watch = tvx_client.load("health_check_pb2_grpc").HealthStub(channel).Watch(
+            pb.HealthCheckRequest(service=""), timeout=60)
+        self.assertEqual(next(watch).status, pb.HealthCheckResponse.SERVING)  # the call is open
+        server.proc.send_signal(signal.SIGTERM)
+        # The shutdown deadline is 3 s; the backstop ends the process 3 s later.
+        self.assertEqual(server.proc.wait(timeout=10), 0)
+        channel.close()
+        with open(os.path.join(cwd, "tarvex_sdk")) as f:
+            log = f.read()
+        self.assertIn("Stop requested (signal 15)", log)
+        self.assertTrue(log.rstrip().endswith("Server stopped"), log[-300:])
 
 
 if __name__ == "__main__":

@@ -37,9 +37,9 @@ class ServerProcess:
 
     LISTENING = re.compile(rb"Server listening on port (\d+)\n")
 
-    def __init__(self, binary, args, cwd=None):
+    def __init__(self, binary, args, cwd=None, preexec_fn=None):
         self.cwd = cwd or tempfile.mkdtemp(prefix="tvx-e2e-")
-        self.proc = subprocess.Popen([binary] + list(args), cwd=self.cwd,
+        self.proc = subprocess.Popen([binary] + list(args), cwd=self.cwd, preexec_fn=preexec_fn,
                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         self.stdout = b""
         self.port = None

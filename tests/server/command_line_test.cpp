@@ -8,16 +8,13 @@ namespace {
 
 struct PortTextCase {
   const char* text;
-  std::int32_t port;
+  std::optional<std::int32_t> port;  // nothing: not a number, usage page
 };
 
 TEST(PortFromText, ReadsLikeTheCommandLine) {
   const PortTextCase cases[] = {
       {"50051", 50051},
       {"0", 0},
-      {"letters", 0},
-      {"", 0},
-      {"50051abc", 50051},
       {"   7000", 7000},
       {"+80", 80},
       {"-5", -5},
@@ -25,6 +22,12 @@ TEST(PortFromText, ReadsLikeTheCommandLine) {
       {"-99999999999", -2147483647 - 1},
       {"2147483648", 2147483647},
       {"999999999999999999999999999999", 2147483647},
+      {"letters", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"50051abc", std::nullopt},
+      {"7000 ", std::nullopt},
+      {"0x1F", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(tvx::port_from_text(c.text), c.port) << c.text;
 }
@@ -41,6 +44,7 @@ TEST(ParseCommandLine, TakesExactlyOneValue) {
   EXPECT_FALSE(parse({}));
   EXPECT_FALSE(parse({"1", "2"}));
   EXPECT_FALSE(parse({"--help"}));
+  EXPECT_FALSE(parse({"letters"}));
 }
 
 TEST(UsagePage, HasOnlyTheSynopsis) {
