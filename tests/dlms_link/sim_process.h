@@ -1,5 +1,6 @@
 #pragma once
-// Runs the DLMS meter simulator as a child process and collects its lines.
+// Runs a meter simulator (the DLMS one unless another script under tests/sim
+// is named) as a child process, collects its lines and feeds its standard input.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,15 +19,24 @@ class SimProcess {
  public:
   // Returns once the simulator printed its READY line ("" in ready() if it
   // did not within 10 s).
-  explicit SimProcess(std::vector<std::string> args) {
+  explicit SimProcess(std::vector<std::string> args, const std::string& script = "dlms_sim.py") {
     int out[2];
+    int in[2];
     if (pipe(out) != 0) return;
+    if (pipe(in) != 0) {
+      close(out[0]);
+      close(out[1]);
+      return;
+    }
     pid_ = fork();
     if (pid_ == 0) {
       dup2(out[1], STDOUT_FILENO);
+      dup2(in[0], STDIN_FILENO);
       close(out[0]);
       close(out[1]);
-      std::vector<std::string> full{"/usr/bin/python3", std::string(TVX_SOURCE_DIR) + "/tests/sim/dlms_sim.py"};
+      close(in[0]);
+      close(in[1]);
+      std::vector<std::string> full{"/usr/bin/python3", std::string(TVX_SOURCE_DIR) + "/tests/sim/" + script};
       full.insert(full.end(), args.begin(), args.end());
       std::vector<char*> argv;
       for (auto& a : full) argv.push_back(a.data());
@@ -35,6 +45,8 @@ class SimProcess {
       _exit(127);
     }
     close(out[1]);
+    close(in[0]);
+    input_ = in[1];
     stream_ = fdopen(out[0], "r");
     reader_ = std::thread([this] { read_lines(); });
     std::unique_lock<std::mutex> lock(mutex_);
@@ -42,6 +54,7 @@ class SimProcess {
   }
 
   ~SimProcess() {
+    if (input_ >= 0) close(input_);
     if (pid_ > 0) {
       kill(pid_, SIGTERM);
       waitpid(pid_, nullptr, 0);
@@ -51,6 +64,18 @@ class SimProcess {
   }
 
   const std::string& ready() const { return ready_; }
+  // One command line to the simulator ("FAULT ...", "PUSH ...").
+  bool send(const std::string& line) {
+    const std::string text = line + "\n";
+    return input_ >= 0 && write(input_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  }
+  // How many lines so far start with the prefix.
+  std::size_t count(const std::string& prefix) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::size_t n = 0;
+    for (const auto& l : lines_) n += l.rfind(prefix, 0) == 0;
+    return n;
+  }
   // The part after "READY pty=" or "READY tcp=127.0.0.1:".
   std::string where() const {
     const auto eq = ready_.find('=');
@@ -93,6 +118,7 @@ class SimProcess {
   }
 
   pid_t pid_ = -1;
+  int input_ = -1;
   FILE* stream_ = nullptr;
   std::thread reader_;
   std::mutex mutex_;

@@ -77,12 +77,17 @@ def main(argv=None) -> int:
     except (ValueError, OSError, KeyError) as err:
         sys.stderr.write("dlms_sim: %s\n" % err)
         return 2
+    return serve(sim, read_commands)
+
+
+def serve(sim, commands) -> int:
+    """Runs the simulator until QUIT, a signal or the parent's end; `commands` reads stdin."""
     done = threading.Event()
     signal.signal(signal.SIGTERM, lambda *_: done.set())
     signal.signal(signal.SIGINT, lambda *_: done.set())
     sim.start()
     say(sim.ready_line)
-    threading.Thread(target=read_commands, args=(sim, done), daemon=True).start()
+    threading.Thread(target=commands, args=(sim, done), daemon=True).start()
     parent = os.getppid()
     while not done.wait(0.2):
         if os.getppid() != parent:
@@ -91,7 +96,9 @@ def main(argv=None) -> int:
     return 0
 
 
-def read_commands(sim, done):
+def read_commands(sim, done, more=None):
+    """FAULT, CLEAR and QUIT; `more` maps further commands to a handler of
+    (sim, rest of the line) that returns the line to answer."""
     for line in sys.stdin:
         command, _, rest = line.strip().partition(" ")
         try:
@@ -104,9 +111,11 @@ def read_commands(sim, done):
             elif command == "QUIT":
                 done.set()
                 return
+            elif more and command in more:
+                say(more[command](sim, rest))
             elif command:
                 say("ERROR unknown command")
-        except ValueError as err:
+        except (ValueError, IndexError, TypeError) as err:
             say("ERROR %s" % err)
 
 

@@ -15,6 +15,7 @@ Kinds: silence, delay, garbage, split, bad_hcs, bad_fcs, bad_llc, bad_format,
 wrong_client, wrong_server, rr, dm, stale.
 """
 from dataclasses import dataclass
+from typing import ClassVar
 
 KINDS = {"silence", "delay", "garbage", "split", "bad_hcs", "bad_fcs", "bad_llc", "bad_format",
          "wrong_client", "wrong_server", "rr", "dm", "stale"}
@@ -44,29 +45,38 @@ class Fault:
     follow: int = None
     seen: int = 0
     hits: int = 0
+    kinds: ClassVar[set] = KINDS
 
     @classmethod
     def parse(cls, text: str) -> "Fault":
         kind, _, rest = text.partition(":")
         kind = kind.strip()
-        if kind not in KINDS:
-            raise ValueError("unknown fault %r (known: %s)" % (kind, ", ".join(sorted(KINDS))))
+        if kind not in cls.kinds:
+            raise ValueError("unknown fault %r (known: %s)" % (kind, ", ".join(sorted(cls.kinds))))
         fault = cls(kind)
         for item in filter(None, (p.strip() for p in rest.split(","))):
             key, _, value = item.partition("=")
             if key == "on":
-                if value not in CATEGORIES:
-                    raise ValueError("unknown reply kind %r" % value)
-                fault.on = value
+                fault.on = cls.parse_on(value)
             elif key in ("nth", "count", "parts", "gap_ms", "delay_ms", "follow"):
                 setattr(fault, key, int(value))
             elif key == "bytes":
                 fault.garbage = bytes.fromhex(value)
-            else:
+            elif not fault.parse_option(key, value):
                 raise ValueError("unknown fault option %r" % key)
         if fault.nth < 1 or fault.parts < 1 or fault.count < 0:
             raise ValueError("nth and parts must be at least 1, count at least 0")
         return fault
+
+    @staticmethod
+    def parse_on(value: str) -> str:
+        if value not in CATEGORIES:
+            raise ValueError("unknown reply kind %r" % value)
+        return value
+
+    def parse_option(self, key: str, value: str) -> bool:
+        """Options of a protocol's own faults; False for an unknown key."""
+        return False
 
     def watches(self, category: str) -> bool:
         if self.on == "any":
