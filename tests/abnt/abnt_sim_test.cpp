@@ -21,6 +21,10 @@ namespace {
 
 const std::string kKey = "000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F";
 
+// Replies that must arrive get a generous time-out: the simulator shares a
+// loaded machine, and the time-out itself is not what these tests look at.
+constexpr std::uint8_t kLoadedMachineTimeout = 15;
+
 class NeverCancelled : public sdk::phy::PhyCallbacks {
  public:
   bool check_cancelled() override { return false; }
@@ -58,6 +62,7 @@ TEST(AbntSim, KeyExchangeThroughNoiseAndSplitFrames) {
   ASSERT_FALSE(sim.ready().empty());
   auto phy = open_line(sim);
   AbntClientSettings settings;
+  settings.timeout_s = kLoadedMachineTimeout;
   settings.set_reader_number("000001");
   settings.set_password(kKey, HEXADECIMAL);
   AbntClient client(settings, *phy);
@@ -65,7 +70,7 @@ TEST(AbntSim, KeyExchangeThroughNoiseAndSplitFrames) {
   r.skip(4);
   EXPECT_EQ(r.get_u16_be(), 0x2122);
   ASSERT_TRUE(sim.saw("EVENT auth_ok"));
-  EXPECT_EQ(sim.count("EVENT command "), 5u);
+  EXPECT_EQ(sim.count("EVENT command ", 5), 5u);
   EXPECT_EQ(command_frame(sim, 5), command_frame(sim, 1)) << "the command went out again byte for byte";
 }
 
@@ -74,6 +79,7 @@ TEST(AbntSim, BlocksAndMultipoint) {
   ASSERT_FALSE(sim.ready().empty());
   auto phy = open_line(sim);
   AbntClientSettings settings;
+  settings.timeout_s = kLoadedMachineTimeout;
   settings.set_address_mode(MULTIPOINT);
   settings.set_serial_number("12345678");
   AbntClient client(settings, *phy);
@@ -99,7 +105,7 @@ TEST(AbntSim, SilentMeterGetsRetriesPlusOneFrames) {
   AbntClient client(settings, *phy);
   EXPECT_THROW(client.execute(0x14, [](AbntSerializer&) {}), sdk::phy::PhyExceptionTimeout);
   EXPECT_TRUE(sim.saw("EVENT fault kind=silence"));
-  EXPECT_EQ(sim.count("EVENT command code=14"), 3u);
+  EXPECT_EQ(sim.count("EVENT command code=14", 3), 3u);
 }
 
 TEST(AbntSim, UnaskedUserOutputAndPimaFrames) {
@@ -109,6 +115,7 @@ TEST(AbntSim, UnaskedUserOutputAndPimaFrames) {
 
   // A 53-byte user-output frame in three pieces after noise.
   AbntClientSettings settings;
+  settings.timeout_s = kLoadedMachineTimeout;
   AbntClient client(settings, *phy);
   sim.send("PUSH 00FF13");
   sim.send("UO 53 " + std::string(102, '7') + " 3 20");

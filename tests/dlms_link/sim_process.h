@@ -69,12 +69,13 @@ class SimProcess {
     const std::string text = line + "\n";
     return input_ >= 0 && write(input_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
   }
-  // How many lines so far start with the prefix.
-  std::size_t count(const std::string& prefix) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    std::size_t n = 0;
-    for (const auto& l : lines_) n += l.rfind(prefix, 0) == 0;
-    return n;
+  // How many lines start with the prefix, once `at_least` of them have come
+  // (waited for, bounded) or the simulator ended.
+  std::size_t count(const std::string& prefix, std::size_t at_least = 0,
+                    std::chrono::seconds within = std::chrono::seconds(5)) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait_for(lock, within, [&] { return count_lines(prefix) >= at_least || ended_; });
+    return count_lines(prefix);
   }
   // The part after "READY pty=" or "READY tcp=127.0.0.1:".
   std::string where() const {
@@ -95,6 +96,12 @@ class SimProcess {
   }
 
  private:
+  std::size_t count_lines(const std::string& prefix) const {
+    std::size_t n = 0;
+    for (const auto& l : lines_) n += l.rfind(prefix, 0) == 0;
+    return n;
+  }
+
   bool has_line(const std::string& prefix) const {
     for (const auto& l : lines_) {
       if (l.rfind(prefix, 0) == 0) return true;
