@@ -130,6 +130,7 @@ class Faults(unittest.TestCase):
         writes = meter.feed(f.command_frame(0x14))
         self.assertEqual([len(w.data) for w in writes], [86, 86, 86])
         self.assertEqual(writes[1].gap_s, 0.01)
+        self.assertEqual(writes[0].gap_s, 0.02, "the meter's turnaround comes first")
 
     def test_unknown_fault_is_refused(self):
         with self.assertRaises(ValueError):

@@ -3,7 +3,8 @@
 The answers come from a table (JSON or a dict):
 
     {"meter": {"serial": "12345678", "key": "<64 hex digits>", "key_required": ["21"],
-               "challenge": "<64 hex digits, else random>", "reader": "<6 hex digits, else any>"},
+               "challenge": "<64 hex digits, else random>", "reader": "<6 hex digits, else any>",
+               "turnaround_ms": 20, "baud": 9600},
      "answers": {"14": "<hex data from byte 5>",
                  "21": {"blocks": ["<hex>", "<hex>"]},
                  "98:R4C": "<hex data from byte 7>", "98:W20": {"ack": true},
@@ -73,6 +74,10 @@ class AbntMeter:
         self.events = events or EventLog()
         self.faults = FaultPlan(faults)
         self.baud = int(cfg.get("baud", 9600))
+        # Time between the end of a command and the first byte of its answer,
+        # as a meter takes it; a reader that purges its input once its own
+        # write has left must not lose an answer that came back at once.
+        self.turnaround_s = float(cfg.get("turnaround_ms", 20)) / 1000.0
         self.lock = threading.Lock()
         self.rx = bytearray()
         self.pending = []           # (first byte, header, blocks still to send) of a multi-block answer
@@ -138,7 +143,10 @@ class AbntMeter:
     # ---- answers ----
 
     def _send(self, category: str, frame: bytes) -> list:
-        return self.faults.apply(category, frame, self.serial, self.events.emit)
+        writes = self.faults.apply(category, frame, self.serial, self.events.emit)
+        if writes:
+            writes[0].gap_s += self.turnaround_s
+        return writes
 
     def _continue_block(self):
         if not self.pending:
