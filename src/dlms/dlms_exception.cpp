@@ -34,6 +34,10 @@ DlmsException DlmsException::from_data_access_result(uint8_t result) {
 
 DlmsException DlmsException::from_action_result(uint8_t result) { return DlmsException(action_result_code(result)); }
 
+bool is_meter_answer(int32_t code) {
+  return (code >= 9 && code <= 17) || (code >= 19 && code <= 28) || (code >= 32 && code <= 67);
+}
+
 int32_t data_access_result_code(uint8_t result) {
   switch (result) {
     case 1:

@@ -36,6 +36,11 @@ class DlmsException : public std::exception {
   std::string text_;
 };
 
+// Codes of an answer the meter gave: a refused association (9-17), an
+// exception response (19-28), a data-access or action result (32-67). Such
+// an answer is final: it is reported at once, never read again nor repeated.
+bool is_meter_answer(int32_t code);
+
 int32_t data_access_result_code(uint8_t result);
 int32_t action_result_code(uint8_t result);
 // The reply reason of a code; 99 (not mapped) for codes outside the table.

@@ -84,7 +84,12 @@ TEST(Aare, ResultsDiagnosticsAndMalformedForms) {
       {"rejected, mechanism", aare("A2 03 02 01 01 A3 05 A1 03 02 01 0B"), 15},
       {"rejected, mechanism required", aare("A2 03 02 01 01 A3 05 A1 03 02 01 0C"), 16},
       {"rejected, diagnostic 0", aare("A2 03 02 01 01 A3 05 A1 03 02 01 00"), 12},
-      {"provider diagnostic", aare("A2 03 02 01 00 A3 05 A2 03 02 01 00"), 8},
+      {"accepted, provider diagnostic", aare("A2 03 02 01 00 A3 05 A2 03 02 01 00 " + kInitiate), -1},
+      {"rejected permanently by the provider", aare("A2 03 02 01 01 A3 05 A2 03 02 01 02"), 10},
+      {"rejected transiently by the provider", aare("A2 03 02 01 02 A3 05 A2 03 02 01 01"), 11},
+      {"diagnostic of neither source", aare("A2 03 02 01 01 A3 05 A3 03 02 01 01"), 8},
+      {"exception response in place of the AARE", hex("D8 01 06"), 28},
+      {"short exception response", hex("D8 01"), 6},
       {"result 3", aare("A2 03 02 01 03 A3 05 A1 03 02 01 00"), 8},
       {"other context", aare(kAccepted, 0x03), 9},
       {"element past end", aare(kAccepted + " AA 0A 80 08 01"), 8},
@@ -179,10 +184,11 @@ TEST(Association, ServerThatFailsPass4IsRefused) {
   ScriptedLink refusing_link;
   refusing_link.responder = refusing.step();
   DlmsClient refused(&refusing_link, refusing_params, DlmsClientSettings(), counters);
-  // 51 (read-write denied) reconnects 4 times with 3 s waits, then passes on.
+  // 51 (read-write denied) is the meter's answer: passed on after one pass 3.
   EXPECT_EQ(dlms_code([&] { refused.connect(); }), 51);
-  EXPECT_EQ(refusing_link.connects, 5);
-  EXPECT_EQ(refusing_link.sleeper_record.waits, (std::vector<long long>{3000, 3000, 3000, 3000}));
+  EXPECT_EQ(refusing_link.connects, 1);
+  EXPECT_EQ(refusing_link.sent.size(), 2u);
+  EXPECT_TRUE(refusing_link.sleeper_record.waits.empty());
 }
 
 TEST(Association, PlainInitiateResponseRefusedUnderPolicy) {

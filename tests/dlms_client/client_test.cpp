@@ -42,6 +42,7 @@ struct Fixture {
     link.sent.clear();
     link.sent_unnumbered.clear();
     link.connects = 0;
+    link.reads = 0;
   }
   FakeMeter meter;
   DlmsClientParams params;
@@ -114,7 +115,7 @@ TEST(Get, ReplyErrorsTable) {
     const char* reply;
     int code;
   } cases[] = {
-      {"C4 01 C1 01 03", 35},              // read-write denied (raised after four repeats)
+      {"C4 01 C1 01 03", 35},              // read-write denied
       {"C4 01 C1 01 FA", 47},              // other reason
       {"C4 01 C1 01 05", 32},              // not in the list
       {"C4 01 C1", 30},                    // short
@@ -131,6 +132,10 @@ TEST(Get, ReplyErrorsTable) {
     Fixture f;
     f.link.responder = reply(hex(c.reply));
     EXPECT_EQ(code_of([&] { f.get(); }), c.code) << c.reply;
+    if (c.code != 6) {
+      EXPECT_EQ(f.link.sent.size(), 1u) << c.reply << ": an answer of the meter is final";
+      EXPECT_EQ(f.link.reads, 1) << c.reply;
+    }
   }
 }
 
@@ -203,6 +208,44 @@ TEST(Set, MeterResultIsReported) {
   EXPECT_TRUE(tiny.link.sent.empty());
 }
 
+// A SET or ACTION may already have acted: whatever ends its cycle, it is
+// reported after one request, with no second frame read and no reconnection.
+TEST(SetAndAction, AreNeverSentTwice) {
+  CosemAttributeDescriptor method(70, Obis(0, 0, 96, 3, 10, 255), 1);
+  const struct {
+    const char* name;
+    ScriptedLink::Step step;
+    bool set;
+    int code;
+  } cases[] = {
+      {"SET read-write denied", reply(hex("C5 01 C1 03")), true, 35},
+      {"SET last block refused", reply(hex("C5 03 C1 03 00000001")), true, 35},
+      {"SET exception response", reply(hex("D8 01 02")), true, 24},
+      {"SET answered DM", fail_code(11, true), true, 1011},
+      {"SET with a bad LLC", fail_code(6, true), true, 1006},
+      {"ACTION read-write denied", reply(hex("C7 01 C1 03")), false, 51},
+      {"ACTION exception response", reply(hex("D8 01 01")), false, 23},
+      {"ACTION answered DM", fail_code(11, true), false, 1011},
+  };
+  for (const auto& c : cases) {
+    Fixture f;
+    f.link.script = {c.step};
+    f.link.responder = reply(hex(c.set ? "C5 01 C1 00" : "C7 01 C1 00"));
+    EXPECT_EQ(code_of([&] {
+                if (c.set) {
+                  f.client.set(f.descriptor, [](DlmsSerializer& s) { s.write_unsigned(1); });
+                } else {
+                  f.client.action(method, [](DlmsSerializer&) {});
+                }
+              }),
+              c.code)
+        << c.name;
+    EXPECT_EQ(f.link.sent.size(), 1u) << c.name;
+    EXPECT_EQ(f.link.connects, 0) << c.name;
+    EXPECT_TRUE(f.sleeper.waits.empty()) << c.name;
+  }
+}
+
 TEST(Action, NormalWithParametersAndReturnData) {
   Fixture f(0, 2);
   CosemAttributeDescriptor method(70, Obis(0, 0, 96, 3, 10, 255), 1);
@@ -238,13 +281,14 @@ TEST(Recovery, TableRowsWithRecordedWaits) {
       {"DM reconnects", 11, true, 2, -1, {}, 2},
       {"DM bounded", 11, true, 5, 1011, {}, 4},
       {"other HDLC raised", 8, true, 1, 1008, {}, 0},
-      {"24 three reconnections", 24, false, 3, -1, {1000, 1000, 1000}, 3},
-      {"24 fourth raised", 24, false, 4, 24, {1000, 1000, 1000}, 3},
       {"6 reconnects", 6, false, 1, -1, {1000}, 1},
-      {"22 waits", 22, false, 4, -1, {10000, 10000, 10000, 10000}, 0},
-      {"22 fifth raised", 22, false, 5, 22, {10000, 10000, 10000, 10000}, 0},
-      {"35 repeats", 35, false, 4, -1, {}, 0},
-      {"51 fifth raised", 51, false, 5, 51, {}, 0},
+      {"6 three reconnections", 6, false, 3, -1, {1000, 1000, 1000}, 3},
+      {"6 fourth raised", 6, false, 4, 6, {1000, 1000, 1000}, 3},
+      // The meter's answers are final: no wait, no repeat, no reconnection.
+      {"exception response 24 raised at once", 24, false, 3, 24, {}, 0},
+      {"exception response 22 raised at once", 22, false, 3, 22, {}, 0},
+      {"read-write denied raised at once", 35, false, 3, 35, {}, 0},
+      {"action refusal raised at once", 51, false, 3, 51, {}, 0},
       {"other raised", 29, false, 1, 29, {}, 0},
   };
   for (const auto& row : rows) {

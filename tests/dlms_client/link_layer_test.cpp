@@ -120,45 +120,25 @@ TEST(Opening, RecoveryRows) {
     EXPECT_EQ(association.resets, 5);
     EXPECT_EQ(link.sleeper_record.waits, std::vector<long long>(4, 3000));
   }
-  {  // 22: wait 10 s, no reconnection.
+  // The meter's answers end the opening after one request: rejections by
+  // user (17) or provider (10, 11), exception responses (22, 24, 28), a
+  // refused pass 3 (51). No wait, no second frame, no reconnection.
+  for (int code : {10, 11, 17, 22, 24, 28, 51}) {
     ScriptedLink link;
     ScriptedAssociation association;
-    link.script = {reply(failing_with(22)), reply(failing_with(22)), reply(hex("61"))};
-    EXPECT_EQ(open_code(link, association), -1);
-    EXPECT_EQ(link.connects, 1);
-    EXPECT_EQ(link.sleeper_record.waits, (std::vector<long long>{10000, 10000}));
+    link.script = {reply(failing_with(code)), reply(hex("61"))};
+    EXPECT_EQ(open_code(link, association), code);
+    EXPECT_EQ(link.sent.size(), 1u) << code;
+    EXPECT_EQ(link.reads, 1) << code;
+    EXPECT_EQ(link.connects, 1) << code;
+    EXPECT_TRUE(link.sleeper_record.waits.empty()) << code;
   }
-  {  // 24 reconnects; the time-out of the new AARQ is retried by the exchange
-    ScriptedLink link;
-    ScriptedAssociation association;
-    link.script = {reply(failing_with(24)), fail<sdk::phy::PhyExceptionTimeout>(), reply(hex("61"))};
-    EXPECT_EQ(open_code(link, association), -1);
-    EXPECT_EQ(link.connects, 2);
-  }
-  {  // 51 with a bad second frame reconnects
-    ScriptedLink link;
-    ScriptedAssociation association;
-    link.script = {reply(failing_with(51)), reply(failing_with(17)), reply(hex("61"))};
-    EXPECT_EQ(open_code(link, association), -1);
-    EXPECT_EQ(link.connects, 2);
-  }
-  {  // 51 whose second frame times out or is cancelled: the call ends with that reason
-    ScriptedLink link;
-    ScriptedAssociation association;
-    link.script = {reply(failing_with(51)), fail<sdk::phy::PhyExceptionTimeout>()};
-    EXPECT_THROW(link.open(association), sdk::phy::PhyExceptionTimeout);
-    EXPECT_EQ(link.connects, 1);
+  {  // 6 whose second frame is cancelled: the call ends with that reason
     ScriptedLink cancelled;
+    ScriptedAssociation association;
     cancelled.script = {reply(failing_with(6)), fail<sdk::phy::PhyExceptionCancelled>()};
     EXPECT_THROW(cancelled.open(association), sdk::phy::PhyExceptionCancelled);
     EXPECT_EQ(cancelled.connects, 1);
-  }
-  {  // other codes pass at once
-    ScriptedLink link;
-    ScriptedAssociation association;
-    link.script = {reply(failing_with(17))};
-    EXPECT_EQ(open_code(link, association), 17);
-    EXPECT_EQ(link.connects, 1);
   }
   {  // the gateway flag makes association frames unnumbered
     DlmsClientSettings settings;

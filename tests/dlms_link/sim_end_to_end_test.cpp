@@ -9,69 +9,11 @@
 #include "dlms/managers/dlms_device_manager.h"
 #include "line_speed.h"
 #include "phy/phy_exceptions.h"
-#include "phy/phy_serial.h"
-#include "phy/phy_tcp.h"
 #include "sim_process.h"
+#include "sim_session.h"
 
 using namespace sdk::dlms;
 using namespace dlms_link_test;
-
-namespace {
-
-class NeverCancelled : public sdk::phy::PhyCallbacks {
- public:
-  bool check_cancelled() override { return false; }
-};
-
-link_layer::PhyHandle open_pty(const std::string& path) {
-  sdk::phy::PhySerialConfig config;
-  config.port_name = path;
-  return sdk::phy::make_phy_serial(config, std::make_shared<sdk::phy::PhyListenerEmpty>(),
-                                   std::make_shared<NeverCancelled>());
-}
-
-link_layer::PhyHandle open_tcp(const std::string& port) {
-  sdk::phy::PhyTcpSettings settings;
-  settings.host = "127.0.0.1";
-  settings.port = std::stoi(port);
-  settings.read_window_ms = 200;
-  return sdk::phy::make_phy_tcp(settings, std::make_shared<sdk::phy::PhyListenerEmpty>(),
-                                std::make_shared<NeverCancelled>());
-}
-
-DlmsClientSettings lls_settings(std::uint32_t mode) {
-  DlmsClientSettings s;
-  s.set_communication_mode(mode);
-  s.set_authentication_mechanism(1);
-  s.set_key_format(1);
-  s.set_lls_password("00000000");
-  s.set_server_address(17, 1);
-  s.set_response_timeout(2);
-  return s;
-}
-
-// One association, one clock read, one release, through the manager machinery.
-struct Session {
-  DlmsDataListenerSlot listener = std::make_shared<DlmsDataListenerEmpty>();
-  managers::DlmsStack stack;
-
-  Session(link_layer::PhyHandle& phy, const DlmsClientSettings& settings) {
-    managers::ManagerOptions options;
-    options.hdlc.client_address = managers::reading_public_or_management_client;
-    managers::build_dlms_stack(stack, phy, settings, listener, options);
-  }
-
-  std::vector<std::uint8_t> read_clock() {
-    CosemAttributeDescriptor clock(8, Obis(0, 0, 1, 0, 0, 255), 2);
-    DlmsClientListenerEmpty done;
-    return stack.client
-        ->get(
-            clock, [](DlmsSerializer&) {}, done)
-        .read_octet_string();
-  }
-};
-
-}  // namespace
 
 TEST(SimulatorEndToEnd, ModeEOverAPseudoTerminal) {
   SimProcess sim({"--pty", "--mode-e"});

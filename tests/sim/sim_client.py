@@ -143,6 +143,11 @@ class Client:
         return bytes((n,)) if n < 0x80 else bytes((0x81, n)) if n < 0x100 else b"\x82" + n.to_bytes(2, "big")
 
     def unprotect(self, apdu):
+        if apdu[0] == 0xDB:                              # general-glo-ciphering: title, then content
+            title = apdu[2:2 + apdu[1]]
+            pos = 3 + apdu[1]
+            _, _, plain = security.unprotect(apdu[pos:], self.ek, self.ak, title)
+            return plain
         if apdu[0] in (0xCC, 0xCD, 0xCF, 0x28):
             pos = 2 if apdu[1] < 0x80 else 2 + (apdu[1] & 0x7F)
             _, _, plain = security.unprotect(apdu[pos:], self.ek, self.ak, self.server_title)

@@ -1,7 +1,7 @@
 """Meter behaviour without I/O: services, block transfer, COSEM classes, faults."""
 import unittest
 
-from dlmssim import axdr, hdlc
+from dlmssim import axdr, hdlc, security
 from dlmssim.meter import Meter
 from sim_client import CLOCK_LN, Client, DirectLine, HdlcLink, WrapperLink
 
@@ -281,6 +281,67 @@ class Faults(unittest.TestCase):
         meter, line, link, client = connected("wrapper", faults=["wrong_server:on=get"])
         with self.assertRaises(ValueError):
             link.exchange(get_apdu(8, CLOCK_LN, 2))
+
+
+class Interoperability(unittest.TestCase):
+    """Behaviours of meters beyond the defaults, as the standards allow them."""
+    KEYS = dict(ek=bytes(range(16)), ak=bytes(range(0xD0, 0xE0)))
+
+    def ciphered(self, **settings):
+        meter = Meter.from_table(TABLE, "wrapper", **settings)
+        return meter, Client(WrapperLink(DirectLine(meter), timeout=0.05), mechanism=5, policy=3, **self.KEYS)
+
+    def test_aare_rejected_with_a_provider_diagnostic(self):
+        for setting, result, source in (("provider:2:1", 2, 0xA2), ("user:1:13", 1, 0xA1)):
+            with self.subTest(setting):
+                meter, client = self.ciphered(aare_reject=setting)
+                aare = client.link.exchange(client.aarq())
+                elements = client._elements(aare[2:])
+                self.assertEqual(elements[0xA2], bytes((2, 1, result)))
+                self.assertEqual(elements[0xA3], bytes((source, 3, 2, 1, int(setting.split(":")[2]))))
+
+    def test_stale_counter_in_the_aarq_answered_by_an_exception_response(self):
+        meter, client = self.ciphered(client_counter_floor=100, counter_error_reply="exception")
+        self.assertEqual(client.link.exchange(client.aarq()), bytes.fromhex("D80106"))
+        client.counter = 200
+        client.associate()
+
+    def test_general_glo_replies_carry_the_title_they_are_ciphered_under(self):
+        for title in ("", "4142434445464748"):
+            with self.subTest(title=title):
+                meter, client = self.ciphered(general_glo=True, reply_title=title)
+                client.associate()
+                reply = client.link.exchange(client.protect(0xC8, get_apdu(3, REGISTER_LN, 2)))
+                self.assertEqual(reply[:2], b"\xDB\x08")
+                sent_title = reply[2:10]
+                self.assertEqual(sent_title, bytes.fromhex(title) if title else meter.keys.system_title)
+                self.assertEqual(reply[10], len(reply) - 11)
+                _, _, plain = security.unprotect(reply[11:], self.KEYS["ek"], self.KEYS["ak"], sent_title)
+                self.assertEqual(plain, bytes.fromhex("C401C100") + axdr.u32(123456).encode())
+
+    def test_weekday_checked_on_clock_set_and_range(self):
+        _, _, _, client = connected(check_weekday=True)
+        head = bytes.fromhex("C101C1 0008 0000010000FF 02 00 090C 07E80305")
+        tail = bytes.fromhex("0A000000 8000 00")
+        for weekday, result in ((2, "00"), (0xFF, "00"), (3, "FA"), (9, "FA")):
+            with self.subTest(weekday=weekday):
+                reply = request(client, head + bytes((weekday,)) + tail)
+                self.assertEqual(reply.hex().upper(), "C501C1" + result)
+        # a range from Tuesday 2024-01-02 given as 3 (Sunday = 1) is refused
+        def by_range(weekday):
+            low = bytes.fromhex("07E80102") + bytes((weekday,)) + bytes.fromhex("00000000 8000 00")
+            high = bytes.fromhex("07E80102 FF 17000000 8000 00")
+            access = (b"\x01\x02\x04\x02\x04\x12\x00\x08\x09\x06" + CLOCK_LN + b"\x0F\x02\x12\x00\x00"
+                      + b"\x09\x0C" + low + b"\x09\x0C" + high + b"\x01\x00")
+            return request(client, get_apdu(7, PROFILE_LN, 2, access))
+        self.assertEqual(by_range(2)[:4], bytes.fromhex("C401C100"))
+        self.assertEqual(by_range(3).hex().upper(), "C401C101FA")
+
+    def test_information_field_longer_than_negotiated_is_rejected(self):
+        meter, line, link, client = connected(max_info_rx=128)
+        link.send(hdlc.i_control(link.ns, link.nr), b"\xE6\xE6\x00" + bytes(200))
+        self.assertEqual(link.receive().kind, "FRMR")
+        self.assertEqual(meter.events.find("frame_too_long"), [{"size": 203, "max": 128}])
 
 
 class HdlcLinkLayer(unittest.TestCase):

@@ -89,6 +89,7 @@ std::vector<std::uint8_t> DlmsApplicationLayer::make_association_request() {
 
 bool DlmsApplicationLayer::check_association_response(const std::vector<std::uint8_t>& reply) {
   if (step_ == 0) {
+    raise_exception_response(reply);
     parse_aare(reply);
     step_ = 1;
     return params_.authentication_mechanism() <= 1;
@@ -181,10 +182,7 @@ std::vector<std::uint8_t> DlmsApplicationLayer::protect_request(const std::vecto
 std::vector<std::uint8_t> DlmsApplicationLayer::unprotect_response(const std::vector<std::uint8_t>& reply,
                                                                    std::uint8_t plain_tag, std::uint8_t glo_tag) {
   if (reply.empty()) throw DlmsException(kInvalidCommandId);
-  if (reply[0] == kExceptionResponseTag) {
-    if (reply.size() < 3) throw DlmsException(kInvalidCommandId);
-    throw DlmsException(exception_response_code(reply[1], reply[2]));
-  }
+  raise_exception_response(reply);
   std::vector<std::uint8_t> plain;
   if (ciphered() && reply[0] == glo_tag) {
     plain = decipher_apdu(params_, state_, take_axdr_content(reply, 1), log_);

@@ -9,13 +9,12 @@ namespace {
 
 using link_layer::HdlcException;
 
-// Replies that may be stale (an RR frame, a denial or a foreign APDU meant
-// for an earlier request): one more frame is read before failing.
+// Replies that may be stale (an RR frame, a foreign APDU meant for an
+// earlier request): one more frame is read before failing. A result the
+// meter gave is its answer, never a stale reply.
 bool rereads_on(bool get, const HdlcException& failure) { return get && failure.code() == 10; }
 
-bool rereads_on(bool action, const DlmsException& failure) {
-  return failure.code() == 6 || failure.code() == (action ? 51 : 35);
-}
+bool rereads_on(const DlmsException& failure) { return failure.code() == 6; }
 
 }  // namespace
 
@@ -67,8 +66,11 @@ DlmsParser& DlmsClient::run(Service service, CosemAttributeDescriptor& descripto
       done = cycle(service, descriptor, writer);
       if (listener != nullptr) listener->on_data(descriptor.reply_blocks());
     } catch (const HdlcException& failure) {
+      // A SET or ACTION may already have acted: it is never sent again.
+      if (service != Service::Get) throw;
       recover(failure, descriptor, listener);
     } catch (const DlmsException& failure) {
+      if (service != Service::Get || is_meter_answer(failure.code())) throw;
       recover(failure, descriptor, listener);
     }
     if (service == Service::Get && !connected_) {
@@ -116,7 +118,7 @@ bool DlmsClient::exchange_and_decode(Service service, CosemAttributeDescriptor& 
   try {
     return decode_own_reply(service, descriptor, std::move(reply));
   } catch (const DlmsException& failure) {
-    if (!rereads_on(service == Service::Action, failure)) throw;
+    if (!rereads_on(failure)) throw;
     return reread(service, descriptor, failure);
   }
 }
@@ -183,19 +185,10 @@ void DlmsClient::recover(const DlmsException& failure, CosemAttributeDescriptor&
   const std::uint8_t n = failures_++;
   switch (failure.code()) {
     case 6:
-    case 24:
       if (n >= kMaxRepeats) break;
       disconnect();
       sleeper_->sleep_for(kReconnectWait);
       reconnect_and_restart(descriptor, listener);
-      return;
-    case 22:
-      if (n > kMaxRepeats) break;
-      sleeper_->sleep_for(kServiceErrorWait);
-      return;
-    case 35:
-    case 51:
-      if (n > kMaxRepeats) break;
       return;
     default:
       break;

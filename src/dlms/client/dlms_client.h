@@ -1,7 +1,9 @@
 #pragma once
 // The DLMS client: GET, SET and ACTION of COSEM attributes and methods over
-// a link layer, collecting reply blocks and recovering from the transient
-// failures of the recovery table (wait, repeat, reconnect), each bounded.
+// a link layer, collecting reply blocks. A GET recovers from the transient
+// failures of the recovery table (repeat, reconnect), each bounded; a SET or
+// ACTION is never sent twice, and an answer of the meter (a result, a
+// rejection, an exception response) is reported at once.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -48,7 +50,6 @@ class DlmsClient {
   static constexpr std::size_t kRequestWriterBytes = 2500;
   static constexpr std::size_t kReplyAreaBytes = 600;
   static constexpr std::chrono::milliseconds kReconnectWait{1000};
-  static constexpr std::chrono::milliseconds kServiceErrorWait{10000};
   // Failures of one call tolerated before the next is raised (n = 0..3):
   // one budget per call, which a good block does not renew.
   static constexpr std::uint8_t kMaxRepeats = 3;

@@ -96,4 +96,10 @@ std::int32_t exception_response_code(std::uint8_t state_error, std::uint8_t serv
   return 22;
 }
 
+void raise_exception_response(const std::vector<std::uint8_t>& apdu) {
+  if (apdu.empty() || apdu[0] != kExceptionResponseTag) return;
+  if (apdu.size() < 3) throw DlmsException(6);
+  throw DlmsException(exception_response_code(apdu[1], apdu[2]));
+}
+
 }  // namespace sdk::dlms

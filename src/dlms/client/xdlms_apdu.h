@@ -45,5 +45,9 @@ std::vector<std::uint8_t> encode_action_request_normal(std::uint8_t invoke_id,
 
 // Exception-response (D8 a b) to its DlmsException code.
 std::int32_t exception_response_code(std::uint8_t state_error, std::uint8_t service_error);
+// Raises the code of an exception response (6 when it is shorter than its
+// three bytes); any other APDU passes. A meter may send one in place of any
+// reply, the AARE included.
+void raise_exception_response(const std::vector<std::uint8_t>& apdu);
 
 }  // namespace sdk::dlms

@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::int32_t kMalformedAare = 8;
 constexpr std::int32_t kConnectionRejected = 9;
+constexpr std::int32_t kRejectedPermanent = 10;
+constexpr std::int32_t kRejectedTransient = 11;
 constexpr std::int32_t kInvalidSetting = 1;
 
 constexpr std::uint8_t kAareTag = 0x61;
@@ -124,16 +126,26 @@ std::int32_t acse_diagnostic_to_code(std::uint8_t diagnostic) {
   }
 }
 
+// The result-source-diagnostic is a choice: [1] acse-service-user or [2]
+// acse-service-provider, each holding one INTEGER.
 void check_association_result(const std::uint8_t* result, std::size_t result_length, const std::uint8_t* diagnostic,
                               std::size_t diagnostic_length) {
   static constexpr std::uint8_t kResultHead[] = {0x02, 0x01};
-  static constexpr std::uint8_t kUserDiagnosticHead[] = {0xA1, 0x03, 0x02, 0x01};
+  static constexpr std::uint8_t kDiagnosticBody[] = {0x03, 0x02, 0x01};
+  constexpr std::uint8_t kServiceUser = 0xA1;
+  constexpr std::uint8_t kServiceProvider = 0xA2;
   if (result_length != 3 || !std::equal(kResultHead, kResultHead + 2, result)) malformed();
-  if (diagnostic_length != 5 || !std::equal(kUserDiagnosticHead, kUserDiagnosticHead + 4, diagnostic)) malformed();
+  if (diagnostic_length != 5 || (diagnostic[0] != kServiceUser && diagnostic[0] != kServiceProvider) ||
+      !std::equal(kDiagnosticBody, kDiagnosticBody + 3, diagnostic + 1)) {
+    malformed();
+  }
   const std::uint8_t r = result[2];
   if (r == 0) return;
-  if (r == 1 || r == 2) throw DlmsException(acse_diagnostic_to_code(diagnostic[4]));
-  malformed();
+  if (r != 1 && r != 2) malformed();
+  if (diagnostic[0] == kServiceUser) throw DlmsException(acse_diagnostic_to_code(diagnostic[4]));
+  // The provider's diagnostics name no cause the client can act on: only
+  // whether the rejection is permanent or transient is reported.
+  throw DlmsException(r == 1 ? kRejectedPermanent : kRejectedTransient);
 }
 
 AareFields parse_aare(const std::vector<std::uint8_t>& reply, const ContextName& expected_name) {

@@ -43,7 +43,9 @@ struct AareFields {
 };
 
 // DlmsException 8 for a malformed AARE (a responding-AP-title of other than
-// 8 bytes included), 9 for another context name, 12 to 17 for a rejection.
+// 8 bytes included), 9 for another context name, 12 to 17 for a rejection
+// with a service-user diagnostic, 10 (permanent) or 11 (transient) for one
+// with a service-provider diagnostic.
 AareFields parse_aare(const std::vector<std::uint8_t>& reply, const ContextName& expected_name);
 
 // A2 and A3 contents.

@@ -12,9 +12,9 @@ namespace {
 constexpr std::uint16_t kDefaultRetries = 3;
 
 // Codes after which the opening loop closes the link and connects again:
-// a stale or foreign reply, a refused action, an unsupported service, a
-// malformed AARE.
-bool needs_reconnect(int32_t code) { return code == 6 || code == 51 || code == 24 || code == 8; }
+// a stale or foreign reply, a malformed AARE. A rejection, an exception
+// response or a refused pass 3 is the meter's answer and ends the opening.
+bool needs_reconnect(int32_t code) { return code == 6 || code == 8; }
 
 }  // namespace
 
@@ -51,15 +51,9 @@ void LinkLayer::open(AssociationDriver& association) {
           exchange(request.data(), static_cast<std::uint16_t>(request.size()), gateway_enabled_);
       if (check_association_reply(association, reply)) return;
     } catch (const DlmsException& e) {
-      if (recoveries >= kMaxOpeningRecoveries) throw;
+      if (recoveries >= kMaxOpeningRecoveries || !needs_reconnect(e.code())) throw;
       ++recoveries;
-      if (e.code() == 22) {
-        sleeper().sleep_for(kServiceErrorWait);
-      } else if (needs_reconnect(e.code())) {
-        reconnect(association);
-      } else {
-        throw;
-      }
+      reconnect(association);
     }
   }
 }
@@ -71,13 +65,13 @@ void LinkLayer::reconnect(AssociationDriver& association) {
   connect(communication_mode_);
 }
 
-// A reply refused as stale or foreign (6, 51) may be followed by the one we
+// A reply refused as stale or foreign (6) may be followed by the one we
 // wait for: one more frame is read before giving up.
 bool LinkLayer::check_association_reply(AssociationDriver& association, const std::vector<std::uint8_t>& reply) {
   try {
     return association.check_association_response(reply);
   } catch (const DlmsException& first) {
-    if (first.code() != 51 && first.code() != 6) throw;
+    if (first.code() != 6) throw;
     try {
       return association.check_association_response(read_information_frame());
     } catch (...) {

@@ -44,7 +44,6 @@ class LinkLayer {
   static constexpr int kMaxOpeningRecoveries = 4;
   static constexpr std::chrono::milliseconds kTransportRetryWait{1000};
   static constexpr std::chrono::milliseconds kReconnectWait{3000};
-  static constexpr std::chrono::milliseconds kServiceErrorWait{10000};
 
   explicit LinkLayer(const DlmsClientSettings& settings);
   virtual ~LinkLayer() = default;

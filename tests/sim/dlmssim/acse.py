@@ -15,6 +15,10 @@ CONTEXT_SN_CIPHERED = 4
 # Result and service-user diagnostics of the AARE.
 ACCEPTED = 0
 REJECTED_PERMANENT = 1
+REJECTED_TRANSIENT = 2
+# Source of the result-source-diagnostic choice: [1] service user, [2] service provider.
+SOURCE_USER = 0xA1
+SOURCE_PROVIDER = 0xA2
 DIAG_NULL = 0
 DIAG_NO_REASON = 1
 DIAG_CONTEXT_NOT_SUPPORTED = 2
@@ -181,11 +185,12 @@ class Aare:
     stoc: bytes = b""
     user_information: bytes = b""        # xDLMS APDU, plain or glo
     extra: list = field(default_factory=list)
+    source: int = SOURCE_USER
 
     def encode(self) -> bytes:
         body = tlv(0xA1, tlv(0x06, CONTEXT_PREFIX + bytes((self.context,))))
         body += tlv(0xA2, tlv(0x02, bytes((self.result,))))
-        body += tlv(0xA3, tlv(0xA1, tlv(0x02, bytes((self.diagnostic,)))))
+        body += tlv(0xA3, tlv(self.source, tlv(0x02, bytes((self.diagnostic,)))))
         if self.responding_title:
             body += tlv(0xA4, tlv(0x04, self.responding_title))
         if self.mechanism >= 2:

@@ -69,6 +69,14 @@ class Context:
         self.authenticated = self.assoc.authenticated
         self.policy = self.assoc.policy
         self.client_title = self.assoc.client_title
+        self.check_weekday = app.cfg.check_weekday
+
+    def _general_glo(self, sc: int, apdu: bytes) -> bytes:
+        """general-glo-ciphering: tag, system-title and ciphered-content, each an A-XDR octet string."""
+        title = bytes.fromhex(self.cfg.reply_title) if self.cfg.reply_title else self.keys.system_title
+        content = security.protect(sc, self.keys.ek, self.keys.ak, title, self.keys.next_counter(), apdu)
+        return (bytes((xdlms.GENERAL_GLO_CIPHERING,)) + axdr.encode_length(len(title)) + title
+                + axdr.encode_length(len(content)) + content)
 
     def reply_to_hls(self, params: Data):
         return self.app.reply_to_hls(params)
@@ -151,7 +159,16 @@ class Application:
             return acse.Aare(acse.CONTEXT_LN, acse.REJECTED_PERMANENT, acse.DIAG_NO_REASON).encode()
         assoc = Association(client_sap=client_sap, server_sap=self.cfg.logical_address,
                             mechanism=aarq.mechanism, context=aarq.context, client_title=aarq.calling_title)
-        diagnostic, user_info = self._check_aarq(aarq, assoc)
+        if self.cfg.aare_reject:
+            source, result, diagnostic = self.cfg.aare_reject.split(":")
+            self.emit("aarq", mechanism=aarq.mechanism, context=aarq.context, accepted=0, source=source)
+            return acse.Aare(aarq.context, int(result), int(diagnostic),
+                             source=acse.SOURCE_PROVIDER if source == "provider" else acse.SOURCE_USER).encode()
+        try:
+            diagnostic, user_info = self._check_aarq(aarq, assoc)
+        except ApduError as err:
+            self.emit("aarq", mechanism=aarq.mechanism, context=aarq.context, accepted=0, exception=1)
+            return xdlms.exception_response(err.error)
         self.emit("aarq", mechanism=aarq.mechanism, context=aarq.context, policy=assoc.policy,
                   accepted=int(diagnostic is None))
         title = self.keys.system_title if assoc.context == acse.CONTEXT_LN_CIPHERED or assoc.mechanism == 5 else b""
@@ -201,6 +218,8 @@ class Application:
             if self.cfg.required_policy and (sc >> 4 & 3) & self.cfg.required_policy != self.cfg.required_policy:
                 return acse.DIAG_NO_REASON, acse.initiate_error(0, 6)
             if not self._counter_fresh(aarq.calling_title, counter):
+                if self.cfg.counter_error_reply == "exception":
+                    raise ApduError(xdlms.SERVICE_INVOCATION_COUNTER_ERROR)
                 return acse.DIAG_NO_REASON, acse.initiate_error(0, 6)
             assoc.sc = sc
         elif plain[0] != acse.INITIATE_REQUEST:
@@ -223,7 +242,7 @@ class Application:
     def _counter_fresh(self, title: bytes, counter: int) -> bool:
         if self.cfg.replay_check == "off":
             return True
-        last = self.keys.last_client_counter.get(title)
+        last = self.keys.last_client_counter.get(title, self.cfg.client_counter_floor or None)
         if last is not None and counter <= last:
             self.emit("replay", counter=counter, last=last)
             return False
@@ -241,6 +260,13 @@ class Application:
         content = security.protect(sc, self.keys.ek, self.keys.ak, self.keys.system_title,
                                    self.keys.next_counter(), apdu)
         return bytes((glo_tag,)) + axdr.encode_length(len(content)) + content
+
+    def _general_glo(self, sc: int, apdu: bytes) -> bytes:
+        """general-glo-ciphering: tag, system-title and ciphered-content, each an A-XDR octet string."""
+        title = bytes.fromhex(self.cfg.reply_title) if self.cfg.reply_title else self.keys.system_title
+        content = security.protect(sc, self.keys.ek, self.keys.ak, title, self.keys.next_counter(), apdu)
+        return (bytes((xdlms.GENERAL_GLO_CIPHERING,)) + axdr.encode_length(len(title)) + title
+                + axdr.encode_length(len(content)) + content)
 
     def reply_to_hls(self, params: Data):
         assoc = self.assoc
@@ -290,6 +316,8 @@ class Application:
         if sc:
             limit = None if limit is None else limit - GLO_OVERHEAD
         reply = self._dispatch(apdu, limit)
+        if sc and self.cfg.general_glo:
+            return self._general_glo(sc, reply)
         if sc:
             return self._glo(xdlms.GLO_OF_PLAIN[reply[0]], sc, reply)
         return reply

@@ -150,6 +150,22 @@ def decode_datetime(raw: bytes):
         raise AxdrError("invalid date-time") from err
 
 
+def weekday_consistent(raw: bytes) -> bool:
+    """Day of week of a date (byte 4): 1 Monday to 7 Sunday or 0xFF; given with a full date, it is the date's."""
+    weekday = raw[4]
+    if weekday == 0xFF:
+        return True
+    if not 1 <= weekday <= 7:
+        return False
+    year, month, day = int.from_bytes(raw[0:2], "big"), raw[2], raw[3]
+    if year == 0xFFFF or not 1 <= month <= 12 or not 1 <= day <= 31:
+        return True                      # unspecified or special day: nothing to compare with
+    try:
+        return datetime.date(year, month, day).isoweekday() == weekday
+    except ValueError:
+        return False
+
+
 # --- JSON form used by object tables --------------------------------------
 # {"u32": 5}, {"octets": "0102"}, {"visible": "abc"}, {"struct": [...]}, {"array": [...]},
 # {"datetime": "2024-01-02T03:04:05"} (octet-string of 12), {"bits": "1010"}, {"null": null},

@@ -45,6 +45,13 @@ class MeterConfig:
     invocation_counter: int = 0
     required_policy: int = 0             # 0 accepts any; 1..3 the least SC policy accepted
     replay_check: str = "association"    # "association", "persistent" or "off"
+    client_counter_floor: int = 0        # last client invocation counter seen before the first AARQ
+    counter_error_reply: str = "aare"    # stale AARQ counter: "aare" (rejected AARE) or "exception" (D8 01 06)
+    # "SOURCE:RESULT:DIAGNOSTIC" (SOURCE user or provider): every AARQ rejected so; "" accepts
+    aare_reject: str = ""
+    general_glo: bool = False            # ciphered replies as general-glo-ciphering (DB) with the system title
+    reply_title: str = ""                # system title (hex) of general-glo replies; "" = the meter's own
+    check_weekday: bool = False          # refuse date-times whose day of week is not the date's (Monday = 1)
 
     @classmethod
     def from_dict(cls, data: dict) -> "MeterConfig":

@@ -154,6 +154,10 @@ class Clock(CosemObject):
         if attr == 2:
             if value.tag != axdr.OCTET_STRING or len(value.value) != 12:
                 raise AccessError(TYPE_UNMATCHED)
+            if ctx is not None:
+                ctx.app.emit("clock_set", weekday=value.value[4])
+                if ctx.check_weekday and not axdr.weekday_consistent(value.value):
+                    raise AccessError(OTHER_REASON)
             try:
                 self.base = axdr.decode_datetime(value.value)
             except axdr.AxdrError:
@@ -208,6 +212,10 @@ class ProfileGeneric(CosemObject):
             raise AccessError(SCOPE_OF_ACCESS_VIOLATED)
         try:
             if selector == 1:
+                if ctx is not None and ctx.check_weekday and not all(
+                        axdr.weekday_consistent(v.value) for v in params.value[1:3]
+                        if v.tag == axdr.OCTET_STRING and len(v.value) == 12):
+                    raise AccessError(OTHER_REASON)
                 return self._by_range(params.value)
             if selector == 2:
                 return self._by_entry(params.value)

@@ -3,7 +3,8 @@
 A fault is written "KIND[:key=value,...]", for example "silence:on=get,nth=2" or
 "garbage:bytes=00FF13".  Keys:
   on     which replies it watches: ua (answer to SNRM), disc, aare, get, set, action,
-         exception, identification (mode E), i (any APDU reply), any (every reply)
+         exception, glo (general-glo-ciphering), identification (mode E), i (any APDU reply),
+         any (every reply)
   nth    the first watched reply it hits (1-based, default 1)
   count  how many watched replies in a row it hits (default 1, 0 = all from nth on)
   bytes  garbage bytes in hex (garbage; default 00 55 FF 7E 7E A0)
@@ -19,9 +20,9 @@ from typing import ClassVar
 
 KINDS = {"silence", "delay", "garbage", "split", "bad_hcs", "bad_fcs", "bad_llc", "bad_format",
          "wrong_client", "wrong_server", "rr", "dm", "stale"}
-CATEGORIES = {"ua", "disc", "dm", "rr", "aare", "rlre", "get", "set", "action", "exception", "identification",
-              "i", "any"}
-APDU_CATEGORIES = {"aare", "rlre", "get", "set", "action", "exception", "i"}
+CATEGORIES = {"ua", "disc", "dm", "rr", "frmr", "aare", "rlre", "get", "set", "action", "exception", "glo",
+              "identification", "i", "any"}
+APDU_CATEGORIES = {"aare", "rlre", "get", "set", "action", "exception", "glo", "i"}
 MUTATIONS = {"bad_hcs", "bad_fcs", "bad_llc", "bad_format", "wrong_client", "wrong_server", "rr", "dm"}
 
 

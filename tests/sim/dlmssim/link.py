@@ -34,7 +34,7 @@ def category_of(apdu: bytes) -> str:
     if not apdu:
         return "i"
     return {0x61: "aare", 0x63: "rlre", 0xC4: "get", 0xCC: "get", 0xC5: "set", 0xCD: "set",
-            0xC7: "action", 0xCF: "action", 0xD8: "exception"}.get(apdu[0], "i")
+            0xC7: "action", 0xCF: "action", 0xD8: "exception", 0xDB: "glo"}.get(apdu[0], "i")
 
 
 class GatewayMixin:
@@ -102,6 +102,10 @@ class HdlcServer(GatewayMixin):
             self.emit("wrong_address", dest=frame.dest.hex(), src=frame.src.hex())
             return []
         kind = frame.kind
+        if kind in ("I", "UI") and len(frame.info) > self.max_rx:
+            # IEC 62056-46: an information field longer than negotiated is rejected (FRMR)
+            self.emit("frame_too_long", size=len(frame.info), max=self.max_rx)
+            return [Reply(self.reply_frame(frame, hdlc.FRMR | hdlc.POLL_FINAL), "frmr")]
         if kind == "SNRM":
             return self.on_snrm(frame)
         if kind == "DISC":
