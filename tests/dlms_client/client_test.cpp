@@ -324,12 +324,12 @@ TEST(Recovery, OneBudgetPerCallWhateverBlocksArriveBetweenFailures) {
   f.link.responder = reply(hex("C4 02 C1 FF 00000002 00 01 02"));
   EXPECT_EQ(code_of([&] { f.get(); }), 1006) << "the fifth failure of the call is raised";
 
-  Fixture g;  // a good first block, then "not supported" every time: three reconnections, then the error
+  Fixture g;  // a good first block, then a foreign reply every time: three reconnections, then the error
   for (int i = 0; i < 10; ++i) {
     g.link.script.push_back(reply(hex("C4 02 C1 00 00000001 00 01 01")));
-    g.link.script.push_back(fail_code(24, false));
+    g.link.script.push_back(fail_code(6, false));
   }
-  EXPECT_EQ(code_of([&] { g.get(); }), 24);
+  EXPECT_EQ(code_of([&] { g.get(); }), 6);
   EXPECT_EQ(g.link.connects, 3);
   EXPECT_EQ(g.sleeper.waits, (std::vector<long long>{1000, 1000, 1000}));
 }
@@ -378,11 +378,11 @@ TEST(Recovery, CancellationEndsTheWaitBetweenAttempts) {
   auto callbacks = std::make_shared<CancelAfter>();
   link_layer::CancellableSleeper cancellable(callbacks, f.sleeper);
   f.client.set_sleeper(cancellable);
-  f.link.script = {fail_code(22, false)};  // "service error: unknown" waits 10 s
+  f.link.script = {fail_code(6, false)};  // a foreign reply: 1 s wait, then a new association
   EXPECT_THROW(f.get(), sdk::phy::PhyExceptionCancelled);
   long long slept = 0;
   for (long long wait : f.sleeper.waits) slept += wait;
-  EXPECT_LE(slept, 100) << "the 10 s wait ended with the cancellation";
+  EXPECT_LE(slept, 100) << "the 1 s wait ended with the cancellation";
   EXPECT_EQ(f.link.sent.size(), 1u);
 }
 
