@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bytes/base64.h"
-#include "codec/sha256.h"
+#include "param_file/parameter_file_envelope.h"
 
 namespace sdk::utils {
 
@@ -23,21 +23,7 @@ std::string read_whole_file(const std::string& path) {
   return content.str();
 }
 
-std::string upper_hex(const uint8_t* bytes, std::size_t n) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string out;
-  for (std::size_t i = 0; i < n; ++i) {
-    out.push_back(kDigits[bytes[i] >> 4]);
-    out.push_back(kDigits[bytes[i] & 0x0F]);
-  }
-  return out;
-}
-
-std::string digest_of_text(const std::string& text) {
-  uint8_t digest[codec::kSha256DigestBytes];
-  codec::sha256(reinterpret_cast<const uint8_t*>(text.data()), text.size(), digest);
-  return upper_hex(digest, codec::kSha256DigestBytes);
-}
+std::string digest_of_text(const std::string& text) { return param_file::sha256_hex_of_hex_bytes(text); }
 
 bool equal_ignoring_case(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
