@@ -22,6 +22,8 @@ TABLE = {
         "98:W20": {"ack": True},
         "98:41": "01",
         "22": {"occurrence": "12"},
+        "98:RAB+00": "00000301",
+        "98:RAB+01": {"sequence": ["02", "03"]},
     },
 }
 
@@ -75,6 +77,13 @@ class Answers(unittest.TestCase):
             with self.subTest(payload=payload):
                 self.assertEqual(self.ask(0x98, payload)[:len(start)], start)
         self.assertEqual(self.ask(0x98, b"W\x20"), bytes((f.ACK,)))
+
+    def test_answers_by_argument_and_in_sequence(self):
+        self.assertEqual(self.ask(0x98, b"R\xAB\x00")[5:11], b"R\xAB\x00\x00\x03\x01")
+        self.assertEqual(self.ask(0x98, b"R\xAB\x01")[7], 0x02)
+        self.assertEqual(self.ask(0x98, b"R\xAB\x01")[7], 0x03)
+        self.assertEqual(self.ask(0x98, b"R\xAB\x01")[7], 0x03, "the last entry repeats")
+        self.assertEqual(self.ask(0x98, b"R\xAB\x00")[9], 0x03, "the first frame's answer is unchanged")
 
     def test_unknown_command_and_occurrence(self):
         self.assertEqual(self.ask(0x77)[:5], b"\x39" + SERIAL)

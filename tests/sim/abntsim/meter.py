@@ -10,12 +10,15 @@ The answers come from a table (JSON or a dict):
                  "98:R4C": "<hex data from byte 7>", "98:W20": {"ack": true},
                  "98:41": "<hex data from byte 6>",
                  "51": {"occurrence": "12"}, "25": {"not_implemented": true},
-                 "22": {"echo": "23", "data": "<hex>"}}}
+                 "22": {"echo": "23", "data": "<hex>"},
+                 "98:RAB+00": "<hex data from byte 7>", "98:RAB+01": {"sequence": ["<hex>", "<hex>"]}}}
 
 Plain commands answer with the echoed code, the serial number and the data
 from byte 5. Extended commands (0x98) echo 'R' or 'W' and the sub-code when
 the first payload byte is a letter (data from byte 7), else the sub-code
-alone (data from byte 6). A multi-block answer sends its next block for each
+alone (data from byte 6); a key ending in "+NN" answers only when the byte
+after the sub-code is NN. A "sequence" answers the first command with its
+first entry, the next with the second, and so on (the last one repeats). A multi-block answer sends its next block for each
 ACK. Commands in `key_required` get the occurrence 0x36 until the key
 exchange (0x37, 0x13, 0x11 with HMAC-SHA-256 of the challenge under the key)
 has succeeded on this line. Unknown commands get a '9' frame.
@@ -56,6 +59,13 @@ class Answer:
         self.not_implemented = bool(spec.get("not_implemented"))
         self.ack = bool(spec.get("ack"))
         self.echo = int(spec["echo"], 16) if "echo" in spec else None
+        self.sequence = [bytes.fromhex(b) for b in spec.get("sequence", [])]
+        self.served = 0
+
+    def next_of_sequence(self) -> bytes:
+        data = self.sequence[min(self.served, len(self.sequence) - 1)]
+        self.served += 1
+        return data
 
 
 class AbntMeter:
@@ -185,6 +195,9 @@ class AbntMeter:
         if code != f.EXTENDED:
             return "%02X" % code, b""
         if payload[0] in (f.LETTER_READ, f.LETTER_WRITE):
+            key = "98:%s%02X+%02X" % (chr(payload[0]), payload[1], payload[2])
+            if key in self.answers:
+                return key, bytes(payload[:2])
             key = "98:%s%02X" % (chr(payload[0]), payload[1])
             if key in self.answers:
                 return key, bytes(payload[:2])
@@ -201,6 +214,8 @@ class AbntMeter:
         if answer.ack:
             return bytes((f.ACK,))
         first = answer.echo if answer.echo is not None else code
+        if answer.sequence:
+            return f.reply_frame(first, self.serial, header + answer.next_of_sequence())
         blocks = list(answer.blocks)
         block = blocks.pop(0)
         if blocks:
