@@ -1,6 +1,7 @@
 #pragma once
 // Runs a meter simulator (the DLMS one unless another script under tests/sim
-// is named) as a child process, collects its lines and feeds its standard input.
+// is named), or any other peer program, as a child process, collects its
+// lines and feeds its standard input.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,41 +18,19 @@ namespace dlms_link_test {
 
 class SimProcess {
  public:
+  // Any program: the first element is its path.
+  struct Command {
+    std::vector<std::string> argv;
+  };
+
   // Returns once the simulator printed its READY line ("" in ready() if it
   // did not within 10 s).
   explicit SimProcess(std::vector<std::string> args, const std::string& script = "dlms_sim.py") {
-    int out[2];
-    int in[2];
-    if (pipe(out) != 0) return;
-    if (pipe(in) != 0) {
-      close(out[0]);
-      close(out[1]);
-      return;
-    }
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(out[1], STDOUT_FILENO);
-      dup2(in[0], STDIN_FILENO);
-      close(out[0]);
-      close(out[1]);
-      close(in[0]);
-      close(in[1]);
-      std::vector<std::string> full{"/usr/bin/python3", std::string(TVX_SOURCE_DIR) + "/tests/sim/" + script};
-      full.insert(full.end(), args.begin(), args.end());
-      std::vector<char*> argv;
-      for (auto& a : full) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    close(out[1]);
-    close(in[0]);
-    input_ = in[1];
-    stream_ = fdopen(out[0], "r");
-    reader_ = std::thread([this] { read_lines(); });
-    std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait_for(lock, std::chrono::seconds(10), [this] { return !ready_.empty() || ended_; });
+    std::vector<std::string> full{"/usr/bin/python3", std::string(TVX_SOURCE_DIR) + "/tests/sim/" + script};
+    full.insert(full.end(), args.begin(), args.end());
+    start(std::move(full));
   }
+  explicit SimProcess(Command command) { start(std::move(command.argv)); }
 
   ~SimProcess() {
     if (input_ >= 0) close(input_);
@@ -68,6 +47,27 @@ class SimProcess {
   bool send(const std::string& line) {
     const std::string text = line + "\n";
     return input_ >= 0 && write(input_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  }
+  // Sends a command line and waits (bounded) for the first line after it
+  // that starts with `prefix`; "" when none came. Lines the program printed
+  // before its answer have all arrived by then.
+  std::string ask(const std::string& line, const std::string& prefix) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    const std::size_t seen = lines_.size();
+    lock.unlock();
+    send(line);
+    lock.lock();
+    std::string found;
+    changed_.wait_for(lock, std::chrono::seconds(5), [&] {
+      for (std::size_t i = seen; i < lines_.size(); ++i) {
+        if (lines_[i].rfind(prefix, 0) == 0) {
+          found = lines_[i];
+          return true;
+        }
+      }
+      return ended_;
+    });
+    return found;
   }
   // How many lines start with the prefix, once `at_least` of them have come
   // (waited for, bounded) or the simulator ended.
@@ -96,6 +96,38 @@ class SimProcess {
   }
 
  private:
+  void start(std::vector<std::string> full) {
+    int out[2];
+    int in[2];
+    if (pipe(out) != 0) return;
+    if (pipe(in) != 0) {
+      close(out[0]);
+      close(out[1]);
+      return;
+    }
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(out[1], STDOUT_FILENO);
+      dup2(in[0], STDIN_FILENO);
+      close(out[0]);
+      close(out[1]);
+      close(in[0]);
+      close(in[1]);
+      std::vector<char*> argv;
+      for (auto& a : full) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    close(out[1]);
+    close(in[0]);
+    input_ = in[1];
+    stream_ = fdopen(out[0], "r");
+    reader_ = std::thread([this] { read_lines(); });
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait_for(lock, std::chrono::seconds(10), [this] { return !ready_.empty() || ended_; });
+  }
+
   std::size_t count_lines(const std::string& prefix) const {
     std::size_t n = 0;
     for (const auto& l : lines_) n += l.rfind(prefix, 0) == 0;

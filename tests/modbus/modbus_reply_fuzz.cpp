@@ -1,7 +1,7 @@
 // libFuzzer target: the Modbus reply framers and checks on arbitrary bytes,
-// and the serializer's exchanges over a transport that delivers the input in
-// chunks. A reply either raises or yields a reader over exactly the data the
-// request asked for.
+// the serializer's exchanges and the meter's decoders over a transport that
+// delivers the input in chunks. A reply either raises or yields a reader over
+// exactly the data the request asked for; no decoder reads past it.
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "modbus/modbus_frame.h"
+#include "modbus/modbus_meter.h"
 #include "modbus/modbus_serializer.h"
 #include "phy/phy_exceptions.h"
 
@@ -104,6 +105,63 @@ void exchange(const std::uint8_t* data, std::size_t size, std::uint8_t control) 
   }
 }
 
+// One meter operation, chosen by the control byte, decoding whatever reply
+// the input makes.
+void meter_operation(const std::uint8_t* data, std::size_t size, std::uint8_t control) {
+  FuzzClock clock;
+  FuzzSleeper sleeper(clock);
+  FuzzPhy phy(data, size, 1 + (control & 7), clock);
+  ModbusSerializer serializer(1, phy, clock, sleeper);
+  ModbusMeter meter(serializer);
+  try {
+    switch (control >> 3 & 15) {
+      case 0:
+        meter.get_gateway_input_status();
+        break;
+      case 1:
+        meter.get_recloser_input_status(8);
+        break;
+      case 2:
+        meter.get_gateway_metering_status();
+        break;
+      case 3:
+        meter.get_recloser_metering_status(0);
+        break;
+      case 4:
+        meter.exec_recloser_reclosing_opening(1);
+        break;
+      case 5:
+        meter.get_device_info();
+        break;
+      case 6:
+        meter.get_battery_setting();
+        break;
+      case 7:
+        meter.set_battery_setting({});
+        break;
+      case 8:
+        meter.set_battery_life();
+        break;
+      case 9:
+        meter.get_meter_number();
+        break;
+      case 10:
+        meter.get_forward_flow();
+        break;
+      case 11:
+        meter.get_water_meter_voltage();
+        break;
+      case 12:
+        meter.set_coefficient(1.5f);
+        break;
+      default:
+        meter.get_water_temperature();
+        break;
+    }
+  } catch (const std::exception&) {
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -111,5 +169,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   scan_and_check(data + 1, size - 1, kRtuFraming);
   scan_and_check(data + 1, size - 1, kTcpFraming);
   exchange(data + 1, size - 1, data[0]);
+  meter_operation(data + 1, size - 1, data[0]);
   return 0;
 }
