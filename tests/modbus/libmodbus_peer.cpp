@@ -2,14 +2,14 @@
 // tests and benchmark.
 //
 //   libmodbus_peer --tcp [--unit N] [--set SPEC]... [--quiet]
-//   libmodbus_peer --rtu [--baud N] [--unit N] [--set SPEC]... [--quiet]
+//   libmodbus_peer --rtu [--baud N] [--turnaround-ms N] [--unit N] [--set SPEC]... [--quiet]
 //
 // --tcp serves one client at a time on a loopback port; --rtu runs the RTU
 // slave on one pseudo-terminal and relays it to a second one, whose path the
 // client opens; with --baud each relayed chunk takes its wire time at that
-// rate (ten bits a byte). The first stdout line is "READY tcp=127.0.0.1:PORT"
-// or "READY pty=PATH"; then, unless --quiet, "EVENT request HEX" for every
-// request answered.
+// rate (ten bits a byte); replies wait the turnaround first (default 20 ms).
+// The first stdout line is "READY tcp=127.0.0.1:PORT" or "READY pty=PATH";
+// then, unless --quiet, "EVENT request HEX" for every request answered.
 //
 // SPEC is KIND:ADDRESS=HEX, KIND one of coil, input (discrete inputs; HEX is
 // packed as on the wire, input ADDRESS in bit 0 of the first byte), holding,
@@ -162,8 +162,10 @@ int open_pty(std::string& path, int& held) {
   return master;
 }
 
-// Copies bytes between the two masters; each chunk takes its wire time.
-void relay(int a, int b, unsigned baud) {
+// Copies bytes between the two masters; each chunk takes its wire time, and
+// the slave's replies (from `a`) wait the turnaround first, as a device's do:
+// the client's transport purges its input once its request has left.
+void relay(int a, int b, unsigned baud, unsigned turnaround_ms) {
   std::uint8_t buffer[512];
   pollfd fds[2] = {{a, POLLIN, 0}, {b, POLLIN, 0}};
   while (running) {
@@ -172,6 +174,7 @@ void relay(int a, int b, unsigned baud) {
       if (!(fds[i].revents & POLLIN)) continue;
       const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
       if (n <= 0) continue;
+      if (i == 0) std::this_thread::sleep_for(std::chrono::milliseconds(turnaround_ms));
       if (baud != 0) {
         std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(n) * 10'000'000L / baud));
       }
@@ -185,7 +188,7 @@ void relay(int a, int b, unsigned baud) {
   }
 }
 
-int serve_rtu(modbus_mapping_t* map, int unit, unsigned baud) {
+int serve_rtu(modbus_mapping_t* map, int unit, unsigned baud, unsigned turnaround_ms) {
   std::string peer_path, client_path;
   int peer_held = -1, client_held = -1;
   const int peer_master = open_pty(peer_path, peer_held);
@@ -194,7 +197,7 @@ int serve_rtu(modbus_mapping_t* map, int unit, unsigned baud) {
   modbus_t* ctx = modbus_new_rtu(peer_path.c_str(), static_cast<int>(baud == 0 ? 9600 : baud), 'N', 8, 1);
   modbus_set_slave(ctx, unit);
   if (modbus_connect(ctx) != 0) return 1;
-  std::thread relaying(relay, peer_master, client_master, baud);
+  std::thread relaying(relay, peer_master, client_master, baud, turnaround_ms);
   printf("READY pty=%s\n", client_path.c_str());
   fflush(stdout);
   while (running) {
@@ -250,6 +253,7 @@ int main(int argc, char** argv) {
   modbus_mapping_t* map = modbus_mapping_new(kTableSize, kTableSize, kTableSize, kTableSize);
   bool rtu = false;
   unsigned baud = 0;
+  unsigned turnaround_ms = 20;
   int unit = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -262,6 +266,8 @@ int main(int argc, char** argv) {
       quiet = true;
     } else if (arg == "--baud" && has_value) {
       baud = static_cast<unsigned>(std::stoul(argv[++i]));
+    } else if (arg == "--turnaround-ms" && has_value) {
+      turnaround_ms = static_cast<unsigned>(std::stoul(argv[++i]));
     } else if (arg == "--unit" && has_value) {
       unit = std::stoi(argv[++i]);
     } else if (arg == "--set" && has_value && set_values(map, argv[i + 1])) {
@@ -271,7 +277,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  const int rc = rtu ? serve_rtu(map, unit, baud) : serve_tcp(map);
+  const int rc = rtu ? serve_rtu(map, unit, baud, turnaround_ms) : serve_tcp(map);
   modbus_mapping_free(map);
   return rc;
 }

@@ -80,8 +80,7 @@ TEST_F(GatewayLibmodbus, InputFlagsTakeTheirBitsHighBitFirst) {
   EXPECT_EQ(set_flags(meter.get_gateway_input_status().flags), (std::vector<std::size_t>{7, 32}));
   EXPECT_EQ(set_flags(meter.get_recloser_input_status(2).flags), (std::vector<std::size_t>{0, 43}));
   // Recloser 3's block starts at input 192.
-  const auto lines = peer->lines();
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "EVENT request 000100000006050200C00040"), lines.end());
+  EXPECT_TRUE(peer->saw("EVENT request 000100000006050200C00040"));
 }
 
 TEST_F(GatewayLibmodbus, RecloserMeteringAndDeviceList) {

@@ -5,7 +5,7 @@ bulk water meter's own write function 0x0A.
 
     /usr/bin/python3 tests/sim/modbus_sim.py --tcp [--port N] | --pty
         [--unit N] [--table t.json] [--set KIND:ADDRESS=HEX ...] [--fault SPEC ...]
-        [--baud N] [--quiet]
+        [--baud N] [--turnaround-ms N] [--quiet]
 
 KIND is coil, input (discrete inputs), holding or inreg; HEX is packed as on
 the wire (bits: ADDRESS in bit 0 of the first byte; registers: big-endian
@@ -60,6 +60,7 @@ def arguments(argv):
     p.add_argument("--set", action="append", default=[])
     p.add_argument("--fault", action="append", default=[])
     p.add_argument("--baud", type=int, default=0, help="pace replies at this rate (10 bits a byte)")
+    p.add_argument("--turnaround-ms", type=int, default=20, help="pause before an RTU reply on a pty")
     p.add_argument("--quiet", action="store_true")
     return p.parse_args(argv)
 
@@ -110,7 +111,10 @@ def main(argv=None):
         return Link(device, faults, events, tcp_allowed, lock)
 
     pacer = Pacer(args.baud)
-    server = TcpServer(make_link, pacer, args.port) if args.tcp else PtyServer(make_link, pacer)
+    if args.tcp:
+        server = TcpServer(make_link, pacer, args.port)
+    else:
+        server = PtyServer(make_link, pacer, args.turnaround_ms / 1000.0)
     signal.signal(signal.SIGTERM, lambda *_: server.stop())
     say("READY " + server.where)
     threading.Thread(target=run_commands, args=(device, faults, lock, server), daemon=True).start()

@@ -59,12 +59,17 @@ class TcpServer:
 
 
 class PtyServer:
-    def __init__(self, make_link, pacer: Pacer):
+    """RTU on a pseudo-terminal. Replies wait the turnaround first, as a
+    device's do: a client's serial transport purges its input once its
+    request has left the line."""
+
+    def __init__(self, make_link, pacer: Pacer, turnaround_s=0.02):
         self.make_link = make_link
         self.pacer = pacer
         self.master, self.slave = os.openpty()
         tty.setraw(self.slave)
         self.where = "pty=" + os.ttyname(self.slave)
+        self.turnaround_s = turnaround_s
         self.stopping = False
 
     def serve(self):
@@ -78,7 +83,10 @@ class PtyServer:
             except OSError:
                 time.sleep(0.05)
                 continue
-            self.pacer.send(link.feed(data), lambda d: os.write(self.master, d))
+            writes = link.feed(data)
+            if writes:
+                writes[0].gap_s += self.turnaround_s
+            self.pacer.send(writes, lambda d: os.write(self.master, d))
 
     def stop(self):
         self.stopping = True
