@@ -37,6 +37,43 @@ std::string join_hex(const uint8_t* p, std::size_t n, bool spaced) {
   return out;
 }
 
+// A packed BCD byte from a meter: a nibble above 9 is not a digit.
+uint8_t checked_bcd(uint8_t bcd) {
+  if ((bcd >> 4) > 9 || (bcd & 0x0F) > 9) throw DlmsParserInternalError();
+  return bytes::bcd8_to_uint(bcd);
+}
+
+// Well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool is_utf8(const std::vector<uint8_t>& bytes) {
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const uint8_t lead = bytes[i];
+    std::size_t extra = 0;
+    uint32_t low = 0;
+    uint32_t value = 0;
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      extra = 1, low = 0x80, value = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      extra = 2, low = 0x800, value = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      extra = 3, low = 0x10000, value = lead & 0x07u;
+    } else {
+      return false;
+    }
+    if (bytes.size() - i - 1 < extra) return false;
+    for (std::size_t k = 1; k <= extra; ++k) {
+      if ((bytes[i + k] & 0xC0) != 0x80) return false;
+      value = (value << 6) | (bytes[i + k] & 0x3Fu);
+    }
+    if (value < low || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
 // Two's-complement reading of the value's bits.
 template <typename Int>
 Int as_signed(uint64_t bits) {
@@ -44,45 +81,46 @@ Int as_signed(uint64_t bits) {
 }
 }  // namespace
 
-DlmsParser::DlmsParser() : source_(&own_queue_) {}
+DlmsParser::DlmsParser() : queue_(std::make_shared<ReplyBlocks>()) {}
 
-DlmsParser::DlmsParser(const uint8_t* bytes, uint32_t count) : data_(bytes, bytes + count), source_(&own_queue_) {}
+DlmsParser::DlmsParser(const uint8_t* bytes, uint32_t count)
+    : data_(bytes, bytes + count), queue_(std::make_shared<ReplyBlocks>()) {}
 
-DlmsParser::DlmsParser(ReplyBlocks* source) : source_(source) { load_next_block(); }
+DlmsParser::DlmsParser(std::shared_ptr<ReplyBlocks> queue)
+    : queue_(queue != nullptr ? std::move(queue) : std::make_shared<ReplyBlocks>()) {
+  load_next_block();
+}
 
 DlmsParser::DlmsParser(const DlmsParser& other)
-    : data_(other.data_), position_(other.position_), own_queue_(*other.source_), source_(&own_queue_) {}
+    : data_(other.data_), position_(other.position_), queue_(std::make_shared<ReplyBlocks>(*other.queue_)) {}
 
 DlmsParser& DlmsParser::operator=(const DlmsParser& other) {
   if (this != &other) {
     data_ = other.data_;
     position_ = other.position_;
-    ReplyBlocks copy = *other.source_;
-    own_queue_ = std::move(copy);
-    source_ = &own_queue_;
+    queue_ = std::make_shared<ReplyBlocks>(*other.queue_);
   }
   return *this;
 }
 
 void DlmsParser::set_blocks(const ReplyBlocks& blocks) {
-  own_queue_ = blocks;
-  source_ = &own_queue_;
+  queue_ = std::make_shared<ReplyBlocks>(blocks);
   load_next_block();
 }
 
 void DlmsParser::load_next_block() {
   position_ = 0;
-  if (source_->empty()) {
+  if (queue_->empty()) {
     data_.clear();
     return;
   }
-  data_ = std::move(source_->front());
-  source_->pop_front();
+  data_ = std::move(queue_->front());
+  queue_->pop_front();
 }
 
 uint64_t DlmsParser::available() const {
   uint64_t total = remaining();
-  for (const auto& block : *source_) total += block.size();
+  for (const auto& block : *queue_) total += block.size();
   return total;
 }
 
@@ -94,10 +132,10 @@ void DlmsParser::require(uint32_t n) {
   if (n <= remaining()) return;
   // Join the unread rest with as many blocks as the read needs.
   std::vector<uint8_t> joined(data_.begin() + static_cast<std::ptrdiff_t>(position_), data_.end());
-  while (joined.size() < n && !source_->empty()) {
-    auto& block = source_->front();
+  while (joined.size() < n && !queue_->empty()) {
+    auto& block = queue_->front();
     joined.insert(joined.end(), block.begin(), block.end());
-    source_->pop_front();
+    queue_->pop_front();
   }
   data_ = std::move(joined);
   position_ = 0;
@@ -179,13 +217,14 @@ DlmsParser::SdkDateTime DlmsParser::read_date_time_fields() {
 std::array<uint8_t, 3> DlmsParser::read_raw_bcd3() {
   require(3);
   std::array<uint8_t, 3> out{};
-  for (auto& b : out) b = bytes::bcd8_to_uint(take());
+  for (auto& b : out) b = checked_bcd(take());
   return out;
 }
 
 uint32_t DlmsParser::read_length_form(bool strict_size) {
   uint8_t first = read_raw_u8();
-  if (first <= 0x80) return first;
+  // 0x80 announces no length bytes: a malformed length, like 0x85 and above.
+  if (first < 0x80) return first;
   switch (first) {
     case 0x81:
       return read_raw_u8();
@@ -375,9 +414,13 @@ std::string DlmsParser::format_value(const DlmsTypeInfo& type, DlmsDataStringFor
     case T::OCTET_STRING_AS_DATETIME:
       return read_bcd_text(type.size, false);
     case T::BITSTRING: {
-      // The content is consumed so that the next value starts in place.
-      read_bytes(type.size / 8 + (type.size % 8 != 0 ? 1 : 0));
-      return "TODO BITSTRING";
+      // One '0' or '1' per bit, the first bit being the high bit of the first byte.
+      const auto bytes = read_bytes(type.size / 8 + (type.size % 8 != 0 ? 1 : 0));
+      std::string text(type.size, '0');
+      for (uint32_t i = 0; i < type.size; ++i) {
+        if ((bytes[i / 8] >> (7 - i % 8)) & 1) text[i] = '1';
+      }
+      return text;
     }
     case T::BOOLEAN:
       return read_boolean_text();
@@ -445,9 +488,11 @@ std::string DlmsParser::format_value(const DlmsTypeInfo& type, DlmsDataStringFor
     }
     case T::STRING:
       return read_chars(type.size);
-    case T::UTF8_STRING:
-      read_bytes(type.size);
-      return "TODO UTF8_STRING";
+    case T::UTF8_STRING: {
+      const auto bytes = read_bytes(type.size);
+      if (!is_utf8(bytes)) throw DlmsParserInternalError();
+      return std::string(bytes.begin(), bytes.end());
+    }
     case T::TIME: {
       SdkTime t = read_time_fields();
       if (!bytes::time_is_valid(t)) return "hh:mm:ss";
@@ -523,13 +568,8 @@ std::string DlmsParser::read_obis_text() {
 
 std::string DlmsParser::read_raw_u8_text() { return fmt::format("{:01d}", read_raw_u8()); }
 
-std::string DlmsParser::read_boolean_text() {
-  try {
-    return read_raw_u8() != 0 ? "true" : "false";
-  } catch (const std::exception&) {
-    return "false";
-  }
-}
+// A value byte still to come (truncated data) raises like any other type.
+std::string DlmsParser::read_boolean_text() { return read_raw_u8() != 0 ? "true" : "false"; }
 
 std::string DlmsParser::read_chars(uint32_t n) {
   auto bytes = read_bytes(n);
@@ -551,7 +591,7 @@ std::string DlmsParser::read_bcd_text(uint32_t n, bool spaced) {
   std::string text;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (spaced && i > 0) text.push_back(' ');
-    text += fmt::format("{:02d}", bytes::bcd8_to_uint(bytes[i]));
+    text += fmt::format("{:02d}", checked_bcd(bytes[i]));
   }
   return text;
 }
@@ -569,7 +609,7 @@ std::string DlmsParser::read_all_hex(bool spaced) {
   for (;;) {
     text += join_hex(data_.data() + position_, remaining(), spaced);
     position_ = data_.size();
-    bool more = !source_->empty();
+    bool more = !queue_->empty();
     load_next_block();
     if (!more) break;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // A-XDR reader over the reply data of one request, block by block.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,9 @@ class DlmsParser {
   DlmsParser();
   // Copies the bytes; the parser never keeps a view of the caller's storage.
   DlmsParser(const uint8_t* bytes, uint32_t count);
-  // Reads (and removes) the queue's blocks in place; the queue must outlive the parser.
-  explicit DlmsParser(ReplyBlocks* source);
+  // Reads (and removes) the blocks of a queue it shares with its owner, who
+  // may append blocks as they arrive.
+  explicit DlmsParser(std::shared_ptr<ReplyBlocks> queue);
   DlmsParser(const DlmsParser& other);
   DlmsParser& operator=(const DlmsParser& other);
 
@@ -51,7 +53,7 @@ class DlmsParser {
   void require(uint32_t n);
   uint32_t remaining() const { return static_cast<uint32_t>(data_.size() - position_); }
   uint32_t position() const { return static_cast<uint32_t>(position_); }
-  bool no_more_blocks() const { return source_->empty(); }
+  bool no_more_blocks() const { return queue_->empty(); }
 
   // Untagged.
   uint8_t read_raw_u8();
@@ -121,8 +123,7 @@ class DlmsParser {
 
   std::vector<uint8_t> data_;
   std::size_t position_ = 0;
-  ReplyBlocks own_queue_;
-  ReplyBlocks* source_;
+  std::shared_ptr<ReplyBlocks> queue_;  // never null; a copy of a parser gets a copy of the queue
 };
 
 }  // namespace sdk::dlms

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -398,8 +399,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {0x09, 0x0C, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x80, 0x00, 0x00},
                   F::DATE_TIME_FORMAT,
                   "DD/MM/YYYY hh:mm:ss"},
-        ValueCase{"bitstring_consumed", {0x04, 0x0A, 0x05, 0xC0}, F::DEFAULT_FORMAT, "TODO BITSTRING"},
-        ValueCase{"utf8_consumed", {0x0C, 0x02, 0xC3, 0xA9}, F::DEFAULT_FORMAT, "TODO UTF8_STRING"}),
+        ValueCase{"bitstring_digits", {0x04, 0x0A, 0x05, 0xC0}, F::DEFAULT_FORMAT, "0000010111"},
+        ValueCase{"bitstring_empty", {0x04, 0x00}, F::DEFAULT_FORMAT, ""},
+        ValueCase{"utf8_text", {0x0C, 0x02, 0xC3, 0xA9}, F::DEFAULT_FORMAT, "\xC3\xA9"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Parser, StructureHeaderLeavesPositionAtFirstElement) {
@@ -433,7 +435,28 @@ TEST(Parser, ValueTreeObisAndRawTexts) {
   DlmsParser r(raw.data(), static_cast<uint32_t>(raw.size()));
   EXPECT_EQ(r.read_hex_text(3, true), "0A 0B 0C");
   EXPECT_EQ(r.read_bcd_text(2, false), "2024");
-  EXPECT_EQ(r.read_boolean_text(), "false");  // end of data
+  EXPECT_THROW(r.read_boolean_text(), DlmsException) << "a missing value byte is truncated data, not false";
+}
+
+// Device data that are not what they claim raise instead of being read leniently.
+TEST(Parser, MalformedDeviceDataRaises) {
+  auto raises = [](Bytes bytes, const std::function<void(DlmsParser&)>& read) {
+    DlmsParser p(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    try {
+      read(p);
+    } catch (const std::exception&) {
+      return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(raises({0x2A}, [](DlmsParser& p) { p.read_bcd_text(1, false); })) << "BCD nibble above 9";
+  EXPECT_TRUE(raises({0x12, 0x3A, 0x01}, [](DlmsParser& p) { p.read_raw_bcd3(); }));
+  EXPECT_TRUE(raises({0x80}, [](DlmsParser& p) { p.read_length(); })) << "length byte 0x80";
+  EXPECT_TRUE(raises({0x80}, [](DlmsParser& p) { p.read_size(); }));
+  EXPECT_TRUE(raises({0x0C, 0x02, 0x61, 0xFF}, [](DlmsParser& p) { p.read_value(); })) << "bad UTF-8 byte";
+  EXPECT_TRUE(raises({0x0C, 0x02, 0xC0, 0x80}, [](DlmsParser& p) { p.read_value(); })) << "overlong UTF-8";
+  EXPECT_TRUE(raises({0x0C, 0x01, 0xE2}, [](DlmsParser& p) { p.read_value(); })) << "UTF-8 cut inside a character";
+  EXPECT_FALSE(raises({0x12, 0x34, 0x99}, [](DlmsParser& p) { p.read_raw_bcd3(); }));
 }
 
 TEST(Parser, BlocksJoinAcrossValueBoundaries) {
@@ -455,9 +478,10 @@ TEST(Parser, BlocksJoinAcrossValueBoundaries) {
     three.emplace_back(encoded.begin() + static_cast<std::ptrdiff_t>(at),
                        encoded.begin() + static_cast<std::ptrdiff_t>(std::min(at + 128, encoded.size())));
   }
-  DlmsParser q(&three);
+  auto shared = std::make_shared<ReplyBlocks>(three);
+  DlmsParser q(shared);
   EXPECT_EQ(q.read_octet_string(), big);
-  EXPECT_TRUE(three.empty());
+  EXPECT_TRUE(shared->empty()) << "the shared queue is read in place";
 }
 
 TEST(Parser, DescriptorBlocksReadInPushOrder) {
@@ -465,7 +489,7 @@ TEST(Parser, DescriptorBlocksReadInPushOrder) {
   d.push_reply_block({0x11, 1});
   d.push_reply_block({0x11, 2});
   d.push_reply_block({0x11, 3});
-  DlmsParser p(&d.reply_blocks());
+  DlmsParser p(std::make_shared<ReplyBlocks>(d.reply_blocks()));
   EXPECT_EQ(p.read_unsigned(), 1);
   EXPECT_EQ(p.read_unsigned(), 2);
   EXPECT_EQ(p.read_unsigned(), 3);
@@ -520,9 +544,9 @@ TEST(Parser, ErrorsByReader) {
 }
 
 TEST(Parser, LengthsBitStringsDatesAndTimes) {
-  Bytes lengths{0x80, 0x83, 0x01, 0x02, 0x03};
+  Bytes lengths{0x7F, 0x83, 0x01, 0x02, 0x03};
   DlmsParser l(lengths.data(), static_cast<uint32_t>(lengths.size()));
-  EXPECT_EQ(l.read_length(), 128u);
+  EXPECT_EQ(l.read_length(), 127u);
   EXPECT_EQ(l.read_length(), 66051u);
 
   Bytes bits{0x04, 0x0A, 0x05, 0xC0};

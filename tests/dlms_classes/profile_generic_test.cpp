@@ -78,6 +78,37 @@ TEST(ProfileGenericListener, EveryBlockSizeDecodesTheSameRows) {
   }
 }
 
+// One row holding a value of every type the rows may carry: wherever a block
+// ends, even between a boolean's tag and its value, the row reads the same.
+TEST(ProfileGenericListener, EveryTypeDecodesAlikeAtEveryBlockSize) {
+  const Bytes all =
+      hex("01 01 02 15"
+          " 03 01"                                                  // boolean
+          " 04 0A 05 C0"                                            // bit-string of 10 bits
+          " 05 FF FF FF FE 06 00 00 01 00"                          // double-long, double-long-unsigned
+          " 09 02 AB CD 0A 02 41 42 0C 02 C3 A9"                    // octet-, visible and UTF-8 strings
+          " 0D 02 20 24"                                            // BCD
+          " 0F FF 10 FF FE 11 07 12 01 00"                          // integer, long, unsigned, long-unsigned
+          " 14 FF FF FF FF FF FF FF FF 15 00 00 00 00 00 00 01 00"  // long64, long64-unsigned
+          " 16 03 17 00 00 C0 3F 18 3F F8 00 00 00 00 00 00"        // enum, float32, float64
+          " 19 07 E8 03 05 03 0E 07 09 00 80 00 00"                 // date-time
+          " 1A 07 E8 02 1D 04 1B 0C 1E 05 FF"                       // date, time
+          " 03 00");                                                // boolean, last byte of the data
+  CollectingListener whole;
+  const Rows expected = feed(whole, {all});
+  ASSERT_EQ(expected.size(), 1u);
+  ASSERT_EQ(expected[0].size(), 21u);
+  EXPECT_EQ(expected[0][0], "true");
+  EXPECT_EQ(expected[0][1], "0000010111");
+  EXPECT_EQ(expected[0][6], "\xC3\xA9");
+  EXPECT_EQ(expected[0][20], "false");
+  for (std::size_t size = 1; size <= all.size(); ++size) {
+    CollectingListener listener;
+    EXPECT_EQ(feed(listener, blocks_of(all, size)), expected) << "block size " << size;
+    EXPECT_TRUE(listener.complete()) << "block size " << size;
+  }
+}
+
 TEST(ProfileGenericListener, EmptyArrayRaisesBeforeAnyRow) {
   CollectingListener listener;
   EXPECT_THROW(feed(listener, {hex("01 00")}), DlmsExceptionProfileGenericBufferWithNoData);

@@ -117,7 +117,9 @@ TEST(SimulatorEndToEnd, StaleReplyIsNeverTakenForTheNextAnswer) {
   SimProcess sim({"--pty", "--fault", "stale:on=get,nth=2"});
   ASSERT_FALSE(sim.ready().empty());
   link_layer::PhyHandle phy = open_pty(sim.where());
-  Session session(phy, lls_settings(1));
+  DlmsClientSettings settings = lls_settings(1);
+  settings.set_number_of_retries(3);  // a UA lost to the line's input purge is asked for again
+  Session session(phy, settings);
   session.stack.client->connect();
   auto read = [&](std::uint16_t class_id, const Obis& ln) {
     CosemAttributeDescriptor descriptor(class_id, ln, 2);
@@ -127,10 +129,17 @@ TEST(SimulatorEndToEnd, StaleReplyIsNeverTakenForTheNextAnswer) {
             descriptor, [](DlmsSerializer&) {}, done)
         .read_value();
   };
-  EXPECT_EQ(read(1, Obis(0, 0, 96, 1, 0, 255)), "4D54313233343536");
-  EXPECT_EQ(read(3, Obis(1, 0, 1, 8, 0, 255)), "123456");
-  EXPECT_EQ(read(1, Obis(0, 0, 96, 1, 0, 255)), "4D54313233343536");
-  EXPECT_EQ(read(3, Obis(1, 0, 1, 8, 0, 255)), "123456");
+  try {
+    EXPECT_EQ(read(1, Obis(0, 0, 96, 1, 0, 255)), "4D54313233343536");
+    EXPECT_EQ(read(3, Obis(1, 0, 1, 8, 0, 255)), "123456");
+    EXPECT_EQ(read(1, Obis(0, 0, 96, 1, 0, 255)), "4D54313233343536");
+    EXPECT_EQ(read(3, Obis(1, 0, 1, 8, 0, 255)), "123456");
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << e.what();
+  }
   session.stack.client->disconnect();
   EXPECT_TRUE(sim.saw("EVENT fault kind=stale"));
+  if (HasFailure()) {
+    for (const auto& text : sim.lines()) ADD_FAILURE() << text;
+  }
 }

@@ -11,18 +11,21 @@ ProfileGenericListener::ProfileGenericListener() { started_ = true; }
 
 void ProfileGenericListener::begin_buffer_read() {
   mode_ = kModeBuffer;
+  queue_->clear();
   rows_handed_on_.begin_read();
   DlmsClientListener::restart();
 }
 
 void ProfileGenericListener::begin_capture_objects_read() {
   mode_ = kModeCaptureObjects;
+  queue_->clear();
   capture_objects_handed_on_.begin_read();
   capture_objects_pending_ = true;
 }
 
 void ProfileGenericListener::restart() {
   header_read_ = false;  // not complete until the new reply is read
+  queue_->clear();       // the blocks of the aborted reply
   if (mode_ == kModeCaptureObjects) {
     capture_objects_handed_on_.resume();
     capture_objects_pending_ = true;
@@ -36,10 +39,15 @@ bool ProfileGenericListener::has_unread() { return parser_ != nullptr && stream_
 
 bool ProfileGenericListener::complete() { return parser_ != nullptr && header_read_ && !stream_has_unread(*parser_); }
 
-// The response's array over the client's queue, read in place so that the
+void ProfileGenericListener::take_blocks(ReplyBlocks& blocks) {
+  for (auto& block : blocks) queue_->push_back(std::move(block));
+  blocks.clear();
+}
+
+// The response's array over the listener's queue, read in place so that the
 // blocks are released as they are decoded.
-void ProfileGenericListener::open_array(ReplyBlocks& blocks) {
-  parser_ = std::make_unique<DlmsParser>(&blocks);
+void ProfileGenericListener::open_array() {
+  parser_ = std::make_unique<DlmsParser>(queue_);
   header_read_ = false;
 }
 
@@ -54,10 +62,11 @@ bool ProfileGenericListener::read_array_header() {
 }
 
 bool ProfileGenericListener::on_buffer_block(ReplyBlocks& blocks) {
+  take_blocks(blocks);
   if (started_) {
-    if (blocks.empty()) return true;
+    if (queue_->empty()) return true;
     processed_ = 0;
-    open_array(blocks);
+    open_array();
     rows_handed_on_.begin_reply();
     started_ = false;
   }
@@ -76,9 +85,10 @@ bool ProfileGenericListener::on_buffer_block(ReplyBlocks& blocks) {
 }
 
 bool ProfileGenericListener::on_capture_objects_block(ReplyBlocks& blocks) {
+  take_blocks(blocks);
   if (capture_objects_pending_) {
-    if (blocks.empty()) return true;
-    open_array(blocks);
+    if (queue_->empty()) return true;
+    open_array();
     capture_objects_handed_on_.begin_reply();
     capture_objects_pending_ = false;
   }

@@ -50,12 +50,17 @@ class ProfileGenericListener : public virtual DlmsClientListener {
   int32_t mode_ = kModeBuffer;
 
  private:
-  void open_array(ReplyBlocks& blocks);
+  // Moves the client's blocks to the end of the listener's own queue.
+  void take_blocks(ReplyBlocks& blocks);
+  void open_array();
   bool read_array_header();
   bool has_unread();
 
   std::deque<CaptureObject> capture_objects_;
   std::deque<Row> rows_;
+  // The reply's blocks not yet decoded, shared with the parser: the client's
+  // queue may be gone when complete() is asked.
+  std::shared_ptr<ReplyBlocks> queue_ = std::make_shared<ReplyBlocks>();
   std::unique_ptr<DlmsParser> parser_;
   HandedOnCount rows_handed_on_;
   HandedOnCount capture_objects_handed_on_;

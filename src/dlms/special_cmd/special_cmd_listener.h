@@ -88,9 +88,13 @@ class SpecialCmdListenerCore : public virtual DlmsClientListener {
   // Emits what has been collected; the family listeners override it.
   virtual void flush() {}
 
+  // The client's blocks join the listener's own queue, which the parser
+  // shares, so that nothing refers to the client's queue between calls.
   bool on_data(ReplyBlocks& blocks) override {
-    if (mode == kModeBuffer) return on_buffer_block(blocks);
-    if (mode == kModeCaptureObjects) return on_capture_objects_block(blocks);
+    for (auto& block : blocks) queue_->push_back(std::move(block));
+    blocks.clear();
+    if (mode == kModeBuffer) return on_buffer_block(*queue_);
+    if (mode == kModeCaptureObjects) return on_capture_objects_block(*queue_);
     return true;
   }
 
@@ -98,6 +102,7 @@ class SpecialCmdListenerCore : public virtual DlmsClientListener {
   // reply is parsed afresh, and the columns or rows already handed on are
   // decoded again but not handed on a second time.
   void restart() override {
+    queue_->clear();  // the blocks of the aborted reply
     if (mode == kModeCaptureObjects) {
       columns_handed_on_.resume();
       capture_objects_pending_ = true;
@@ -145,7 +150,7 @@ class SpecialCmdListenerCore : public virtual DlmsClientListener {
     while (!blocks.empty() && complete) {
       if (capture_objects_pending_) {
         if (!array_header_available(blocks)) return false;  // cut inside the header: wait
-        parser_ = std::make_unique<DlmsParser>(&blocks);
+        parser_ = std::make_unique<DlmsParser>(queue_);
         entries_ = parser_->read_array_header();
         if (entries_ == 0) throw typename Family::NoValuesInCaptureObject();
         columns_handed_on_.begin_reply();
@@ -171,7 +176,7 @@ class SpecialCmdListenerCore : public virtual DlmsClientListener {
     while (!blocks.empty() && complete) {
       if (started_) {
         if (!array_header_available(blocks)) return false;  // cut inside the header: wait
-        parser_ = std::make_unique<DlmsParser>(&blocks);
+        parser_ = std::make_unique<DlmsParser>(queue_);
         entries_ = parser_->read_array_header();
         processed_ = 0;
         last_complete_ = 0;
@@ -236,6 +241,7 @@ class SpecialCmdListenerCore : public virtual DlmsClientListener {
 
   std::unique_ptr<CosemAttributeDescriptor> buffer_descriptor_;
   std::unique_ptr<CosemAttributeDescriptor> capture_objects_descriptor_;
+  std::shared_ptr<ReplyBlocks> queue_ = std::make_shared<ReplyBlocks>();
   std::unique_ptr<DlmsParser> parser_;
   std::vector<CaptureObjCtx>* columns_;
   Rows* rows_;
