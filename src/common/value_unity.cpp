@@ -1,5 +1,7 @@
 #include "common/value_unity.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 namespace sdk::common {
@@ -55,6 +57,25 @@ sdk::UnityProto unit_to_value_unity_proto(std::int32_t unit_code) {
     return sdk::UNKNOWN_UNITY;
   }
   return kUnitTable[static_cast<std::size_t>(unit_code)];
+}
+
+void fill_value_unity_float(float value, std::int32_t unit_code, sdk::ValueUnityProto& out, const char* format) {
+  out.set_value(fmt::format(fmt::runtime(format), value));
+  out.set_unity(unit_to_value_unity_proto(unit_code));
+}
+
+void fill_value_unity_float1(float value, std::int32_t unit_code, sdk::ValueUnityProto& out) {
+  fill_value_unity_float(value, unit_code, out, "{:1.1f}");
+}
+
+void fill_value_unity_u16(std::uint16_t value, std::int32_t unit_code, sdk::ValueUnityProto& out) {
+  out.set_value(fmt::format("{:1d}", value));
+  out.set_unity(unit_to_value_unity_proto(unit_code));
+}
+
+void fill_value_unity_string(std::uint32_t value, std::int32_t unit_code, sdk::ValueUnityProto& out) {
+  out.set_value(fmt::format("{:1d}", value));
+  out.set_unity(unit_to_value_unity_proto(unit_code));
 }
 
 }  // namespace sdk::common

@@ -1,5 +1,6 @@
 #include "server/service_registry.h"
 
+#include "services/selvanto/selvanto_service_impl.h"
 #include "services/utils/app_info_service.h"
 #include "services/utils/serial_port_service.h"
 
@@ -23,7 +24,8 @@ const std::vector<ServiceEntry>& service_registry() {
       // tvx.MonophaseRecloser, tvx.residential_water_meter.ResidentialWaterMeter
       entry<services::SerialPortServiceImpl>("tvx.SerialPort"),
       // tvx.Tolm, tvx.TolmNG, tvx.TolmTHS, tvx.ext.TolmTHSExt,
-      // tvx.selvanto.SelvantoProto, tvx.selvanto_ng.SelvantoNG,
+      entry<services::SelvantoServiceImpl>("tvx.selvanto.SelvantoProto"),
+      // tvx.selvanto_ng.SelvantoNG,
       // tvx.dlms.DlmsCommands, tvx.abnt.AbntCommand, tvx.dlt645.Dlt645Command,
       // qz.MetrologyNg
   };

@@ -13,7 +13,7 @@ A family's suite imports this module and writes only data:
 
     class Family(TableCase):
         SERVICE = ("selvanto.selvanto_service_pb2_grpc", "SelvantoProtoStub")
-        PROTOS = ["selvanto/selvanto_service.proto"]
+        PROTO_DIRS = ["phy", "protocols", "utils", "selvanto"]
         SIM = SimSpec([SIM_DIR + "/dlms_sim.py", "--objects", TABLE])
         ROWS = ROWS
 
@@ -209,6 +209,15 @@ class Modules:
             setattr(self, short, tvx_client.load(module))
 
 
+def schema_files(root, dirs):
+    """Every .proto below the given directories, relative to the root."""
+    files = []
+    for top in dirs:
+        for folder, _, names in os.walk(os.path.join(root, top)):
+            files += sorted(os.path.relpath(os.path.join(folder, n), root) for n in names if n.endswith(".proto"))
+    return files
+
+
 def call(stub, rpc, request, timeout=30.0):
     """(replies, status code, details) of one server-streaming call."""
     replies = []
@@ -225,7 +234,7 @@ class TableCase(unittest.TestCase):
     """Base of a family's table suite; see the module text."""
 
     SERVICE = None    # (stub module, stub class)
-    PROTOS = []       # schema files to generate, relative to the proto root
+    PROTO_DIRS = []   # schema directories under the proto root, generated whole
     MODULES = {}      # short name -> generated module
     SIM = None        # SimSpec
     ROWS = []
@@ -234,7 +243,7 @@ class TableCase(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         stubs = tempfile.mkdtemp(prefix="tvx-stubs-")
-        tvx_client.generate_stubs(ARGS.proto_root, cls.PROTOS, stubs)
+        tvx_client.generate_stubs(ARGS.proto_root, schema_files(ARGS.proto_root, cls.PROTO_DIRS), stubs)
         cls.modules = Modules(dict({"phy": "phy.phy_layer_messages_pb2"}, **cls.MODULES))
         cls.server = tvx_client.ServerProcess(ARGS.server, ["0"])
         port = cls.server.wait_listening()
@@ -269,7 +278,8 @@ class TableCase(unittest.TestCase):
         return replies, events
 
     def check(self, expect, replies, code, details, names, events):
-        self.assertEqual(code, expect.status, details)
+        seen = " ".join(name for name in names if name not in ("frame_rx", "frame_tx"))
+        self.assertEqual(code, expect.status, "%s; simulator: %s" % (details, seen))
         if expect.details is not None:
             self.assertEqual(details, expect.details)
         frames = [r for r in replies if is_frame(r)]
@@ -305,7 +315,7 @@ class TableCase(unittest.TestCase):
                     continue
                 name = "test_%s_%02d_%s" % (transport, index, "".join(
                     c if c.isalnum() else "_" for c in row.name.lower()).strip("_"))
-                setattr(cls, name, lambda self, r=row, t=transport: self.run_row(r, t))
+                setattr(cls, name, lambda self, r=row, t=transport: self.run_row(r, t) and None)
 
 
 def main():

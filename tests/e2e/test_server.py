@@ -24,6 +24,11 @@ SERVICES = {
     "tvx.SerialPort": ("/tvx.SerialPort/ListSerialPorts", False),
 }
 BUILT = {"tvx.AppInfo", "tvx.SerialPort"}
+# Registered services whose calls reach a device: an empty request names no
+# transport and is refused, but never as UNIMPLEMENTED.
+DEVICE_SERVICES = {
+    "tvx.selvanto.SelvantoProto": "/tvx.selvanto.SelvantoProto/GetDateTime",
+}
 NOT_YET_BUILT_PROBES = {
     "tvx.TolmNG": "/tvx.TolmNG/GetClock",
     "tvx.dlms.DlmsCommands": "/tvx.dlms.DlmsCommands/Connect",
@@ -150,6 +155,13 @@ class RunningServer(unittest.TestCase):
             path, streaming = SERVICES[name]
             with self.subTest(service=name):
                 self.probe(path, streaming)  # raises on UNIMPLEMENTED
+
+    def test_device_services_are_registered(self):
+        for name, path in DEVICE_SERVICES.items():
+            with self.subTest(service=name):
+                with self.assertRaises(grpc.RpcError) as caught:
+                    self.probe(path, True)
+                self.assertEqual(caught.exception.code(), grpc.StatusCode.UNKNOWN)
 
     def test_services_not_built_are_absent(self):
         for name, path in NOT_YET_BUILT_PROBES.items():

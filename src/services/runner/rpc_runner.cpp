@@ -4,7 +4,9 @@
 
 #include "call/phy_callback_grpc.h"
 #include "call/phy_connection_settings.h"
+#include "phy/phy_exceptions.h"
 #include "server/log/logger.h"
+#include "services/runner/port_claims.h"
 #include "services/runner/sliced_reads.h"
 
 namespace tvx::runner {
@@ -21,14 +23,26 @@ Outcome classify(const Road& road, std::exception_ptr failure) noexcept {
   }
 }
 
-// A serial line reads in slices so that cancellation ends a wait at once.
-std::unique_ptr<sdk::phy::Phy> open_transport(tvx::phy::PhyConnectionSettings settings,
-                                              const std::shared_ptr<sdk::phy::PhyListener>& listener,
-                                              const std::shared_ptr<sdk::phy::PhyCallbacks>& callbacks) {
-  if (settings.kind != sdk::phy::PHY_KIND_SERIAL) return tvx::phy::make_phy(settings, listener, callbacks);
+// A serial line reads in slices so that cancellation ends a wait at once,
+// and is claimed for the call; a port another of our calls is releasing is
+// waited for briefly.
+void open_transport(CallEdge& edge, tvx::phy::PhyConnectionSettings settings) {
+  if (settings.kind != sdk::phy::PHY_KIND_SERIAL) {
+    edge.phy = tvx::phy::make_phy(settings, edge.listener, edge.callbacks);
+    return;
+  }
   const sdk::phy::PhySerialConfig line = settings.serial;
   settings.serial = sliced(line);
-  return std::make_unique<SlicedReads>(tvx::phy::make_phy(settings, listener, callbacks), line);
+  PortClaims& claims = PortClaims::of_this_server();
+  std::unique_ptr<sdk::phy::Phy> port;
+  try {
+    port = tvx::phy::make_phy(settings, edge.listener, edge.callbacks);
+  } catch (const sdk::phy::PhyExceptionOpenError&) {
+    if (!claims.held(line.port_name) || !claims.wait_released(line.port_name, port_release_wait)) throw;
+    port = tvx::phy::make_phy(settings, edge.listener, edge.callbacks);
+  }
+  edge.port_claim = claims.claim(line.port_name);
+  edge.phy = std::make_unique<SlicedReads>(std::move(port), line);
 }
 
 void log_failure(const Outcome& outcome) {
@@ -48,8 +62,7 @@ grpc::Status run_call(grpc::ServerContextBase& context, const Road& road,
       edge.callbacks = std::make_shared<tvx::phy::PhyCallbackGrpc>(context);
       edge.listener = std::move(listener);
       if (road.phy != nullptr) {
-        edge.phy = open_transport(tvx::phy::to_phy_connection_settings(*road.phy, road.serial_defaults), edge.listener,
-                                  edge.callbacks);
+        open_transport(edge, tvx::phy::to_phy_connection_settings(*road.phy, road.serial_defaults));
       }
       body(edge);
       return grpc::Status::OK;

@@ -58,6 +58,7 @@ struct CallEdge {
   grpc::ServerContextBase& context;
   std::shared_ptr<sdk::phy::PhyCallbacks> callbacks;  // reports the client's cancellation
   std::shared_ptr<sdk::phy::PhyListener> listener;    // streams frames, or nothing
+  std::shared_ptr<void> port_claim;                   // a serial port marked ours until after phy is gone
   std::unique_ptr<sdk::phy::Phy> phy;                 // null for a call without a device
 };
 

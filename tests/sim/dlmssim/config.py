@@ -14,6 +14,7 @@ class MeterConfig:
     initial_baud: int = 300              # meter baud before the ACK when mode_e
     link_baud: int = 9600                # meter baud in HDLC / after the ACK
     baud_check: bool = True              # on a pty, drop bytes sent at another baud
+    response_time_ms: int = 0            # pause before each answer starts (a real meter's turnaround, 20 ms or more)
     return_to_mode_e: bool = True        # after DISC the meter waits for a new sign-on
     # HDLC addressing and negotiation
     logical_address: int = 1
@@ -110,6 +111,9 @@ def make_object(spec: dict) -> cosem.CosemObject:
         options = {k: spec[k] for k in ("block_size", "enabled", "verify", "activate", "pending_reads",
                                         "reset_after_activation") if k in spec}
         return cosem.ImageTransfer(ln, attrs, **options, **common)
+    if "methods" in spec:
+        return cosem.MakerMethods(ln, attrs, methods=spec["methods"], class_id=class_id,
+                                  version=spec.get("version", 0), **common)
     if kind is cosem.CosemObject:
         return cosem.CosemObject(ln, attrs, class_id=class_id, version=spec.get("version", 0), **common)
     return kind(ln, attrs, **common)

@@ -473,5 +473,21 @@ class SecuritySetup(CosemObject):
         raise ActionError(OBJECT_UNDEFINED)
 
 
+class MakerMethods(CosemObject):
+    """An object of a maker's own class (129 and the like) whose listed
+    methods succeed; each call reports its parameters as a `method_params`
+    event (A-XDR hex), so a test can see what the client sent."""
+
+    def __init__(self, ln, attributes=None, *, methods=(), **kw):
+        super().__init__(ln, attributes, **kw)
+        self.methods = set(methods)
+
+    def invoke(self, method, params, ctx):
+        if method not in self.methods:
+            raise ActionError(OBJECT_UNDEFINED)
+        ctx.app.emit("method_params", ln=ln_text(self.ln), method=method,
+                     params=axdr.encode(params).hex() if params is not None else "")
+
+
 CLASSES = {1: DataObject, 3: Register, 4: Register, 7: ProfileGeneric, 8: Clock, 15: AssociationLN,
            18: ImageTransfer, 20: ActivityCalendar, 64: SecuritySetup}

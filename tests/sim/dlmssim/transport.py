@@ -89,6 +89,8 @@ class Server:
 
     def send_writes(self, writes, write, baud, bits=10):
         pacer = Pacer(write, self.pace)
+        if writes and self.meter.cfg.response_time_ms:
+            time.sleep(self.meter.cfg.response_time_ms / 1000.0)
         for w in writes:
             if w.gap_s:
                 time.sleep(w.gap_s)
