@@ -89,8 +89,9 @@ class Server:
 
     def send_writes(self, writes, write, baud, bits=10):
         pacer = Pacer(write, self.pace)
-        if writes and self.meter.cfg.response_time_ms:
-            time.sleep(self.meter.cfg.response_time_ms / 1000.0)
+        turnaround_ms = getattr(getattr(self.meter, "cfg", None), "response_time_ms", 0)
+        if writes and turnaround_ms:
+            time.sleep(turnaround_ms / 1000.0)
         for w in writes:
             if w.gap_s:
                 time.sleep(w.gap_s)
