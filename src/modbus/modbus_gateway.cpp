@@ -202,8 +202,10 @@ GatewayDeviceList ModbusMeter::get_device_info() {
   return list;
 }
 
-// Nine floats in register order; registers 18 and 19 are not used. The
-// device holds 0.0 for automatic activation.
+// Nine floats in register order; registers 18 and 19 are not used. A held
+// 0.0 reads as automatic activation set. The write below encodes the flag the
+// other way round (1.0 for set); both encodings are kept as the gateway
+// service relies on them, so a flag written and read back comes out inverted.
 BatterySettings ModbusMeter::get_battery_setting() {
   ByteBuffer data = read_tcp_data(kReadHoldingRegisters, register_of(kIdBatterySettings));
   BatterySettings s;

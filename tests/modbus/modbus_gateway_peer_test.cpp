@@ -97,6 +97,9 @@ TEST_F(GatewayLibmodbus, RecloserMeteringAndDeviceList) {
   EXPECT_EQ(m.recloser_opening_times, 7);  // 7.9 truncated
   EXPECT_EQ(m.experiment_target_times, 3);
   EXPECT_EQ(m.recloser_closing_times, 0);
+  // A counter no 16-bit count can hold is a bad reply, never a wrapped value.
+  peer->ask("SET inreg:88=" + floats_hex({-5.0f}), "OK");
+  EXPECT_THROW(meter.get_recloser_metering_status(0), ModbusInvalidReplyException);
 
   const auto list = meter.get_device_info();
   EXPECT_EQ(list.count, 2);
