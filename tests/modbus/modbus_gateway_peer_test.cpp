@@ -278,4 +278,24 @@ TEST_F(GatewaySim, DeviceFaultsEndInTheirErrors) {
   EXPECT_EQ(meter.get_gateway_metering_status().hour, 12);
 }
 
+// Each look at the clock is a second later, so that a read window passes
+// after a few reads of the real transport.
+class SecondPerLook : public sdk::utils::Clock {
+ public:
+  std::chrono::steady_clock::time_point now() override { return now_ += std::chrono::seconds(1); }
+
+ private:
+  std::chrono::steady_clock::time_point now_{};
+};
+
+TEST_F(GatewaySim, ATcpReadLostToSilenceIsSentAgain) {
+  SecondPerLook clock;
+  ModbusSerializer serializer(9, *phy, clock);
+  GatewayMeter meter(serializer);
+  sim->ask("FAULT silence:on=2,count=1", "OK");
+  EXPECT_EQ(set_flags(meter.get_recloser_input_status(1).flags), std::vector<std::size_t>{0});
+  EXPECT_EQ(serializer.tries(), 2);
+  EXPECT_EQ(requests_seen(*sim), 2u);
+}
+
 }  // namespace
