@@ -3,7 +3,10 @@
 // and over a pseudo-terminal paced at 9600 baud. Prints requests per second
 // and, on the serial line, the time per request against its wire time.
 //
-//   modbus_benchmark [TCP_READS [RTU_READS [TCP_READ_WINDOW_MS]]]
+//   modbus_benchmark [TCP_READS [RTU_READS [TCP_READ_WINDOW_MS [ROUNDS]]]]
+//
+// The two clients take turns, one run each per round, so that a machine
+// shared with other work slows both alike; a side with 0 reads is skipped.
 #include <modbus/modbus.h>
 
 #include <chrono>
@@ -72,23 +75,27 @@ bool libmodbus_read(modbus_t* ctx) {
   return modbus_read_registers(ctx, 0, kRegisters, values) == kRegisters;
 }
 
-void tcp_side_by_side(int n, int window_ms) {
+void tcp_side_by_side(int n, int window_ms, int rounds) {
+  if (n <= 0) return;
   auto peer = libmodbus_peer({"--tcp", "--quiet", "--set", "holding:0=" + register_values()});
   if (peer->ready().empty()) return;
   std::printf("Modbus TCP, loopback, %d registers a read (our transport's read window %d ms):\n", kRegisters,
               window_ms);
-  {
-    auto phy = tcp_to(*peer, window_ms);
-    sdk::modbus::ModbusSerializer serializer(1, *phy);
-    report("tarvex serializer", n, timed(n, [&] { return our_read_tcp(serializer); }), 0);
+  for (int round = 0; round < rounds; ++round) {
+    {
+      auto phy = tcp_to(*peer, window_ms);
+      sdk::modbus::ModbusSerializer serializer(1, *phy);
+      report("tarvex serializer", n, timed(n, [&] { return our_read_tcp(serializer); }), 0);
+    }
+    modbus_t* ctx = modbus_new_tcp("127.0.0.1", std::stoi(peer->where()));
+    if (modbus_connect(ctx) == 0) report("libmodbus client", n, timed(n, [&] { return libmodbus_read(ctx); }), 0);
+    modbus_close(ctx);
+    modbus_free(ctx);
   }
-  modbus_t* ctx = modbus_new_tcp("127.0.0.1", std::stoi(peer->where()));
-  if (modbus_connect(ctx) == 0) report("libmodbus client", n, timed(n, [&] { return libmodbus_read(ctx); }), 0);
-  modbus_close(ctx);
-  modbus_free(ctx);
 }
 
 void rtu_side_by_side(int n) {
+  if (n <= 0) return;
   auto peer =
       libmodbus_peer({"--rtu", "--quiet", "--baud", std::to_string(kBaud), "--set", "holding:0=" + register_values()});
   if (peer->ready().empty()) return;
@@ -115,7 +122,8 @@ int main(int argc, char** argv) {
   const int tcp_reads = argc > 1 ? std::stoi(argv[1]) : 200;
   const int rtu_reads = argc > 2 ? std::stoi(argv[2]) : 10;
   const int window_ms = argc > 3 ? std::stoi(argv[3]) : 1000;
-  tcp_side_by_side(tcp_reads, window_ms);
+  const int rounds = argc > 4 ? std::stoi(argv[4]) : 3;
+  tcp_side_by_side(tcp_reads, window_ms, rounds);
   rtu_side_by_side(rtu_reads);
   return 0;
 }
