@@ -62,8 +62,9 @@ DlmsClientParams::DlmsClientParams(const DlmsClientSettings& settings, DlmsDataL
       lls_password_(settings.lls_password().value_or(default_lls_password)),
       system_title_(settings.system_title()),
       listener_slot_(listener_slot) {
-  if (settings.ak()) ak_ = *settings.ak();
-  if (settings.ek()) ek_ = *settings.ek();
+  if (settings.ak()) set_ak(settings.ak()->data(), 16);
+  if (settings.ek()) set_ek(settings.ek()->data(), 16);
+  if (settings.hls_secret()) set_challenge(settings.hls_secret()->data(), 16);
 }
 
 namespace {
@@ -75,9 +76,18 @@ void copy_field(std::array<uint8_t, N>& field, const uint8_t* bytes, std::size_t
 }  // namespace
 
 void DlmsClientParams::set_lls_password(const uint8_t* bytes, uint8_t n) { copy_field(lls_password_, bytes, n); }
-void DlmsClientParams::set_challenge(const uint8_t* bytes, uint8_t n) { copy_field(challenge_, bytes, n); }
+void DlmsClientParams::set_challenge(const uint8_t* bytes, uint8_t n) {
+  copy_field(challenge_, bytes, n);
+  has_hls_secret_ = true;
+}
 void DlmsClientParams::set_system_title(const uint8_t* bytes, uint8_t n) { copy_field(system_title_, bytes, n); }
-void DlmsClientParams::set_ak(const uint8_t* bytes, uint16_t n) { copy_field(ak_, bytes, n); }
-void DlmsClientParams::set_ek(const uint8_t* bytes, uint16_t n) { copy_field(ek_, bytes, n); }
+void DlmsClientParams::set_ak(const uint8_t* bytes, uint16_t n) {
+  copy_field(ak_, bytes, n);
+  has_ak_ = true;
+}
+void DlmsClientParams::set_ek(const uint8_t* bytes, uint16_t n) {
+  copy_field(ek_, bytes, n);
+  has_ek_ = true;
+}
 
 }  // namespace sdk::dlms

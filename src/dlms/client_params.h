@@ -108,6 +108,11 @@ class DlmsClientParams {
   const std::array<uint8_t, 8>& system_title() const { return system_title_; }
   const std::array<uint8_t, 16>& ak() const { return ak_; }
   const std::array<uint8_t, 16>& ek() const { return ek_; }
+  // Whether the keys and the HLS secret (the challenge field) were given,
+  // rather than left at zero.
+  bool has_ak() const { return has_ak_; }
+  bool has_ek() const { return has_ek_; }
+  bool has_hls_secret() const { return has_hls_secret_; }
   DlmsDataListenerSlot* listener_slot() const { return listener_slot_; }
   const DlmsResultCodes& result_codes() const { return result_codes_; }
 
@@ -124,6 +129,9 @@ class DlmsClientParams {
   std::array<uint8_t, 8> system_title_;
   std::array<uint8_t, 16> ak_{};
   std::array<uint8_t, 16> ek_{};
+  bool has_ak_ = false;
+  bool has_ek_ = false;
+  bool has_hls_secret_ = false;
   DlmsDataListenerSlot* listener_slot_;
   DlmsResultCodes result_codes_;
   uint32_t invocation_counter_ = 0;

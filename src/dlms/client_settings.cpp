@@ -58,6 +58,10 @@ void DlmsClientSettings::set_ek(const std::string& text) {
   store_key<DlmsSettingsErrorInvalidEkKey>(ek_, text, key_format_);
 }
 
+void DlmsClientSettings::set_hls_secret(const common::SecretText& hex) {
+  store_key<DlmsSettingsErrorInvalidHlsSecret>(hls_secret_, hex.reveal(), kKeyFormatHex);
+}
+
 void DlmsClientSettings::set_client_address_text(const std::string& text) {
   try {
     client_address_ = utils::string_to_uint8(text, 255, 0);

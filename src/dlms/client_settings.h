@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/gateway_ssh.h"
+
 namespace tvx::dlms {
 class DlmsRequestInfo;
 }
@@ -38,6 +40,9 @@ class DlmsClientSettings {
   void set_ak(const std::string& text);                   // DlmsSettingsErrorInvalidAkKey
   void set_ek(const std::string& text);                   // DlmsSettingsErrorInvalidEkKey
   void set_client_address_text(const std::string& text);  // DlmsSettingsErrorInvalidClientAddress
+  // The server's HLS secret of mechanisms 2 to 4: 32 hexadecimal digits,
+  // whatever the key format (DlmsSettingsErrorInvalidHlsSecret).
+  void set_hls_secret(const common::SecretText& hex);
   // Modes 1 and 3: the hexadecimal physical address (at most FFFF) with logical part 1;
   // mode 2: 1. DlmsSettingsErrorInvalidSerieNumber.
   void set_serie_number(const std::string& text);
@@ -57,6 +62,7 @@ class DlmsClientSettings {
   const std::optional<Password>& lls_password() const { return lls_password_; }
   const std::optional<Key>& ak() const { return ak_; }
   const std::optional<Key>& ek() const { return ek_; }
+  const std::optional<Key>& hls_secret() const { return hls_secret_; }
   const std::optional<std::vector<uint8_t>>& meter_serial_number() const { return meter_serial_number_; }
   const SystemTitle& system_title() const { return system_title_; }
   uint16_t server_logical_address() const { return server_logical_address_; }
@@ -81,6 +87,7 @@ class DlmsClientSettings {
   std::optional<Password> lls_password_;
   std::optional<Key> ak_;
   std::optional<Key> ek_;
+  std::optional<Key> hls_secret_;
   std::optional<std::vector<uint8_t>> meter_serial_number_;
   SystemTitle system_title_ = kDefaultSystemTitle;
   uint16_t server_logical_address_ = 0;

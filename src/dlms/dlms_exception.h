@@ -85,6 +85,12 @@ class DlmsSettingsErrorInvalidEkKey : public FixedTextException {
  public:
   DlmsSettingsErrorInvalidEkKey() : FixedTextException("DlmsErrorInvalidEkKey") {}
 };
+// HLS mechanisms 2 to 4 without the server's HLS secret setting, or a
+// setting that is not 32 hexadecimal digits.
+class DlmsSettingsErrorInvalidHlsSecret : public FixedTextException {
+ public:
+  DlmsSettingsErrorInvalidHlsSecret() : FixedTextException("DlmsErrorInvalidHlsSecret") {}
+};
 class DlmsSettingsErrorInvalidClientAddress : public FixedTextException {
  public:
   DlmsSettingsErrorInvalidClientAddress() : FixedTextException("DlmsErrorInvalidClientAddress") {}

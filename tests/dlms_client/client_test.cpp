@@ -415,5 +415,55 @@ TEST(Client, UnnumberedFlagReachesTheLink) {
   EXPECT_EQ(f.link.sent_unnumbered, (std::vector<bool>{true}));
 }
 
+// Keys and the HLS secret are never taken as zeros: a policy or mechanism
+// that needs them and finds none is refused before the link is touched.
+TEST(Client, MissingKeysOrSecretAreRefusedBeforeAnythingIsSent) {
+  enum Refusal { kNone, kAk, kEk, kSecret };
+  const struct {
+    std::uint32_t policy;
+    std::uint8_t mechanism;
+    bool ak, ek, secret;
+    Refusal refusal;
+  } rows[] = {
+      {1, 0, false, true, false, kAk},      {3, 1, true, false, false, kEk},   {2, 0, true, true, false, kNone},
+      {0, 5, false, false, false, kAk},     {0, 5, true, true, false, kNone},  {0, 2, true, true, false, kSecret},
+      {0, 3, false, false, false, kSecret}, {0, 4, false, false, true, kNone}, {0, 1, false, false, false, kNone},
+  };
+  for (const auto& row : rows) {
+    DlmsClientSettings settings;
+    settings.set_security_level(row.policy);
+    settings.set_authentication_mechanism(row.mechanism);
+    if (row.ak) settings.set_ak("D0D1D2D3D4D5D6D7D8D9DADBDCDDDEDF");
+    if (row.ek) settings.set_ek("000102030405060708090A0B0C0D0E0F");
+    if (row.secret) settings.set_hls_secret(common::SecretText("00112233445566778899AABBCCDDEEFF"));
+    DlmsDataListenerSlot slot = std::make_shared<DlmsDataListenerEmpty>();
+    DlmsClientParams params(settings, &slot);
+    ScriptedLink link;
+    DlmsClient client(&link, params);
+    Refusal refused = kNone;
+    try {
+      client.application_layer().check_credentials();
+    } catch (const DlmsSettingsErrorInvalidAkKey&) {
+      refused = kAk;
+    } catch (const DlmsSettingsErrorInvalidEkKey&) {
+      refused = kEk;
+    } catch (const DlmsSettingsErrorInvalidHlsSecret&) {
+      refused = kSecret;
+    }
+    EXPECT_EQ(refused, row.refusal) << "policy " << row.policy << " mechanism " << int{row.mechanism};
+  }
+  // The refusal comes before the link is opened.
+  DlmsClientSettings hls;
+  hls.set_authentication_mechanism(3);
+  DlmsDataListenerSlot slot = std::make_shared<DlmsDataListenerEmpty>();
+  DlmsClientParams params(hls, &slot);
+  ScriptedLink link;
+  DlmsClient client(&link, params);
+  EXPECT_THROW(client.connect(), DlmsSettingsErrorInvalidHlsSecret);
+  EXPECT_EQ(link.connects, 0);
+  EXPECT_TRUE(link.sent.empty());
+  EXPECT_THROW(hls.set_hls_secret(common::SecretText("0011")), DlmsSettingsErrorInvalidHlsSecret);
+}
+
 }  // namespace
 }  // namespace sdk::dlms

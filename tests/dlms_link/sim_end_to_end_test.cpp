@@ -143,3 +143,27 @@ TEST(SimulatorEndToEnd, StaleReplyIsNeverTakenForTheNextAnswer) {
     for (const auto& text : sim.lines()) ADD_FAILURE() << text;
   }
 }
+
+// HLS mechanisms 2 to 4 answer the meter's challenge with the configured
+// secret; without one nothing is sent at all (no all-zero secret).
+TEST(SimulatorEndToEnd, HlsUsesTheConfiguredSecretAndNeverZeros) {
+  const std::string secret = "A0A1A2A3A4A5A6A7A8A9AAABACADAEAF";
+  for (const int mechanism : {2, 3, 4}) {
+    SimProcess sim({"--tcp", "--link", "hdlc", "--set", "hls_secret=" + secret});
+    ASSERT_FALSE(sim.ready().empty());
+    link_layer::PhyHandle phy = open_tcp(sim.where());
+    DlmsClientSettings settings = lls_settings(1);
+    settings.set_authentication_mechanism(static_cast<std::uint8_t>(mechanism));
+    {
+      Session refused(phy, settings);
+      EXPECT_THROW(refused.stack.client->connect(), DlmsSettingsErrorInvalidHlsSecret) << mechanism;
+    }
+    EXPECT_FALSE(sim.saw("EVENT connected", std::chrono::seconds(0))) << "nothing was sent";
+    settings.set_hls_secret(sdk::common::SecretText(secret));
+    Session session(phy, settings);
+    session.stack.client->connect();
+    EXPECT_EQ(session.read_clock().size(), 12u);
+    session.stack.client->disconnect();
+    EXPECT_TRUE(sim.saw("EVENT hls_pass3 mechanism=" + std::to_string(mechanism) + " accepted=1"));
+  }
+}

@@ -74,6 +74,15 @@ void DlmsApplicationLayer::report_rx(const std::vector<std::uint8_t>& plain) con
 
 // ---- association ----------------------------------------------------------
 
+void DlmsApplicationLayer::check_credentials() const {
+  const std::uint8_t mechanism = params_.authentication_mechanism();
+  if (ciphered() || mechanism == 5) {
+    if (!params_.has_ak()) throw DlmsSettingsErrorInvalidAkKey();
+    if (!params_.has_ek()) throw DlmsSettingsErrorInvalidEkKey();
+  }
+  if (mechanism >= 2 && mechanism <= 4 && !params_.has_hls_secret()) throw DlmsSettingsErrorInvalidHlsSecret();
+}
+
 void DlmsApplicationLayer::reset_association() { step_ = 0; }
 
 std::vector<std::uint8_t> DlmsApplicationLayer::make_association_request() {

@@ -36,6 +36,11 @@ class DlmsApplicationLayer : public link_layer::AssociationDriver {
   explicit DlmsApplicationLayer(DlmsClientParams& params,
                                 InvocationCounterStore& counters = InvocationCounterStore::process_wide());
 
+  // Refuses, before anything is sent, a security policy or mechanism 5
+  // without both keys (DlmsSettingsErrorInvalidAkKey, ...EkKey) and
+  // mechanisms 2 to 4 without the HLS secret: none of them runs on zeros.
+  void check_credentials() const;
+
   // Association (driven by the link layer's opening loop).
   void reset_association() override;
   std::vector<std::uint8_t> make_association_request() override;

@@ -28,6 +28,7 @@ DlmsClient::DlmsClient(link_layer::LinkLayer* link, DlmsClientParams& params, co
       writer_(writer_area_.data(), static_cast<std::uint16_t>(kRequestWriterBytes)) {}
 
 void DlmsClient::connect() {
+  application_.check_credentials();
   link_->open(application_);
   connected_ = true;
 }
