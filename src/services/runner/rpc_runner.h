@@ -11,26 +11,41 @@
 // Only the thin template below knows the reply type; the order of the road,
 // the catch-all and the teardown live once in rpc_runner.cpp.
 //
-// How a family adds an RPC (the lines it writes):
+// How a family adds an RPC (the lines it writes; the Selvanto family in
+// services/selvanto is the worked example):
 //
-//   // once per family: its catch list, non-template, in its own .cpp
-//   runner::Outcome classify_selvanto(std::exception_ptr failure);
+//   // once per family: its catch list, one non-template function in its own
+//   // .cpp, rethrowing in one try and returning data (selvanto_failures.cpp)
+//   runner::Outcome classify_selvanto(std::exception_ptr failure) {
+//     try { std::rethrow_exception(failure); }
+//     catch (const SelvantoErrorDateException&) { return runner::reply_code("std.selvanto_exception.result", 1); }
+//     ...
+//     catch (...) { return runner::unexpected_error(); }
+//   }
 //
-//   // once per family: where its requests keep the PHY parameters, the
-//   // frames' protocol name, its classifier
-//   runner::Road road(const SelvantoStdRequest& info) {
+//   // once per family: the road (where its requests keep the PHY parameters,
+//   // the frames' protocol name, the classifier), the session options, and
+//   // a small template that opens its device service (selvanto_road.h)
+//   runner::Road selvanto_road(const SelvantoStdRequest& info) {
 //     return {&info.phy(), runner::default_serial(), "DLMS/COSEM", classify_selvanto};
 //   }
-//
-//   // per RPC: the method, one call to run_rpc with the session kind and the
-//   // command body; the body writes its result reply itself
-//   grpc::Status Impl::GetDateTime(grpc::ServerContext* context, const Request* request,
-//                                  grpc::ServerWriter<Reply>* writer) {
-//     return runner::run_rpc<runner::DlmsAssociation>(*context, *writer, road(request->info()),
-//         association_options(request->info()), [&](runner::DlmsAssociation& session) {
-//           writer->Write(build_reply(read_something(session.client())));
+//   template <typename Reply, typename Body>
+//   grpc::Status run_selvanto_rpc(context, writer, info, Body&& body) {
+//     return runner::run_rpc<runner::DlmsAssociation>(context, writer, selvanto_road(info),
+//         selvanto_association(info), [&](runner::DlmsAssociation& session) {
+//           ... make the device service on session.client() ...; writer.Write(body(service));
 //         });
 //   }
+//
+//   // per RPC: the generated method's override, one call (selvanto_service_impl.cpp)
+//   grpc::Status SelvantoServiceImpl::GetDateTime(grpc::ServerContext* context, const Simple* request,
+//                                                 grpc::ServerWriter<SelvantoGetDateTimeReply>* writer) {
+//     return run_selvanto_rpc(*context, *writer, request->info(), [](SelvantoService& s) {
+//       return selvanto_date_time_to_grpc(s.get_date_time(), s.get_header());
+//     });
+//   }
+//
+// A method not overridden answers UNIMPLEMENTED (the generated default).
 //
 // A session kind is a class constructed as Session(CallEdge&, const
 // Session::Options&); it owns what it builds over the transport and is
