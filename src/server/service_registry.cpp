@@ -1,5 +1,6 @@
 #include "server/service_registry.h"
 
+#include "services/abnt/abnt_command_service.h"
 #include "services/selvanto/selvanto_service_impl.h"
 #include "services/utils/app_info_service.h"
 #include "services/utils/serial_port_service.h"
@@ -26,8 +27,9 @@ const std::vector<ServiceEntry>& service_registry() {
       // tvx.Tolm, tvx.TolmNG, tvx.TolmTHS, tvx.ext.TolmTHSExt,
       entry<services::SelvantoServiceImpl>("tvx.selvanto.SelvantoProto"),
       // tvx.selvanto_ng.SelvantoNG,
-      // tvx.dlms.DlmsCommands, tvx.abnt.AbntCommand, tvx.dlt645.Dlt645Command,
-      // qz.MetrologyNg
+      // tvx.dlms.DlmsCommands,
+      entry<abnt::AbntCommandsImpl>("tvx.abnt.AbntCommand"),
+      // tvx.dlt645.Dlt645Command, qz.MetrologyNg
   };
   return registry;
 }

@@ -22,8 +22,9 @@ ARGS = None
 SERVICES = {
     "tvx.AppInfo": ("/tvx.AppInfo/GetAppName", True),
     "tvx.SerialPort": ("/tvx.SerialPort/ListSerialPorts", False),
+    "tvx.abnt.AbntCommand": ("/tvx.abnt.AbntCommand/AbntClientCommand", True),
 }
-BUILT = {"tvx.AppInfo", "tvx.SerialPort"}
+BUILT = {"tvx.AppInfo", "tvx.SerialPort", "tvx.abnt.AbntCommand"}
 # Registered services whose calls reach a device: an empty request names no
 # transport and is refused, but never as UNIMPLEMENTED.
 DEVICE_SERVICES = {
