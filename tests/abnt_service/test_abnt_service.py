@@ -141,8 +141,7 @@ ROWS = [
 
 class AbntCommandService(t.TableCase):
     SERVICE = ("protocols.abnt_service_pb2_grpc", "AbntCommandStub")
-    PROTOS = ["protocols/abnt_service.proto", "protocols/abnt_messages.proto", "phy/phy_layer_messages.proto",
-              "phy/phy_config.proto"]
+    PROTO_DIRS = ["phy", "protocols"]
     MODULES = {"service": "protocols.abnt_service_pb2"}
     SIM = t.SimSpec([t.SIM_DIR + "/abnt_sim.py", "--table", TABLE_PATH])
     ROWS = ROWS
