@@ -215,6 +215,20 @@ class Selvanto(TableCase):
                 self.assertEqual(len(replies), 1)
                 self.assertEqual(replies[0].data.header.serial_number, "CPU00012345")
 
+    def test_mode_e_opens_hdlc_with_the_one_byte_address_and_255_byte_fields(self):
+        sim = e2e_table.SimProcess([os.path.join(SIM_DIR, "dlms_sim.py"), "--objects", TABLE, "--mode-e"], "pty")
+        try:
+            request = simple(self.modules, sim.phy(self.modules, False))
+            request.info.dlms_settings.communication_mode = self.modules.dlms.HDLC_E_MODE
+            replies = list(self.stub.GetDateTime(request, timeout=30))
+            self.assertEqual(replies[-1].data.header.serial_number, "CPU00012345")
+            names = [name for name, _ in sim.events]
+            self.assertLess(names.index("sign_on"), names.index("connected"))
+            connected = dict(sim.events)["connected"]
+            self.assertEqual((connected["address"], connected["max_tx"], connected["max_rx"]), ("03", "255", "255"))
+        finally:
+            sim.stop()
+
     def test_two_calls_on_two_lines_run_side_by_side(self):
         results = {}
 
