@@ -181,7 +181,7 @@ DlmsSerializer& DlmsSerializer::write_visible_string(const std::string& text) {
 
 DlmsSerializer& DlmsSerializer::write_date(const SdkDate& date) {
   const uint8_t bytes[5] = {static_cast<uint8_t>(date.year >> 8), static_cast<uint8_t>(date.year), date.month, date.day,
-                            date.weekday};
+                            utils::cosem_weekday(date.weekday)};
   return tagged_bytes(kTagOctetString, bytes, sizeof bytes);
 }
 
@@ -207,7 +207,7 @@ DlmsSerializer& DlmsSerializer::write_date_time_bytes(const SdkDateTime& dt) {
   buffer_.put_u16_be(dt.date.year)
       .put_u8(dt.date.month)
       .put_u8(dt.date.day)
-      .put_u8(dt.date.weekday)
+      .put_u8(utils::cosem_weekday(dt.date.weekday))
       .put_u8(dt.time.hour)
       .put_u8(dt.time.minute)
       .put_u8(dt.time.second)

@@ -59,6 +59,11 @@ std::uint8_t weekday_from_ymd(std::uint16_t year, std::uint8_t month, std::uint8
   return static_cast<std::uint8_t>((y + y / 4 - y / 100 + y / 400 + kSakamotoOffsets[month - 1u] + day) % 7 + 1);
 }
 
+std::uint8_t cosem_weekday(std::uint8_t weekday) {
+  if (weekday < 1 || weekday > 7) return 0xFF;
+  return weekday == 1 ? std::uint8_t{7} : static_cast<std::uint8_t>(weekday - 1);
+}
+
 SdkDate make_date(std::uint16_t year, std::uint8_t month, std::uint8_t day) {
   if (!month_in_range(month)) return SdkDate{year, month, day, 0};
   const std::uint8_t last = days_in_month(year, month);

@@ -60,6 +60,10 @@ bool is_leap_year(std::uint16_t year);
 std::uint8_t days_in_month(std::uint16_t year, std::uint8_t month);
 // Sakamoto's method; 0 for a month outside 1-12.
 std::uint8_t weekday_from_ymd(std::uint16_t year, std::uint8_t month, std::uint8_t day);
+// The day of week as COSEM dates carry it (IEC 62056-6-2): 1 = Monday to
+// 7 = Sunday, from a weekday of these records (1 = Sunday); anything outside
+// 1-7 is 0xFF, "not specified".
+std::uint8_t cosem_weekday(std::uint8_t weekday);
 // A day past the month's end is lowered to it; weekday computed. A month
 // outside 1-12 keeps the day as given and gets weekday 0 (never valid).
 SdkDate make_date(std::uint16_t year, std::uint8_t month, std::uint8_t day);

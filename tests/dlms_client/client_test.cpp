@@ -15,6 +15,12 @@ using dlms_test::reply;
 using dlms_test::ScriptedLink;
 using link_layer::HdlcException;
 
+Bytes concat(std::initializer_list<Bytes> parts) {
+  Bytes out;
+  for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
+  return out;
+}
+
 class CountingListener : public DlmsClientListener {
  public:
   bool on_data(ReplyBlocks& blocks) override {
@@ -159,6 +165,72 @@ TEST(Get, TamperedAndReplayedCipheredRepliesRefused) {
   f.get();
   f.link.script = {reply(good)};
   EXPECT_EQ(code_of([&] { f.get(); }), 29) << "replayed";
+}
+
+// A meter may answer a ciphered request with general-glo-ciphering: system
+// title, then the ciphered content. It is deciphered under the same checks,
+// and the title must be the one the AARE gave.
+TEST(Get, GeneralGloRepliesAreTakenUnderTheSameChecks) {
+  // DB, title as an octet string, then the content of the meter's glo APDU.
+  auto general = [](const Bytes& glo, const Bytes& title) {
+    const std::size_t head = glo[1] < 0x80 ? 2 : 2 + (glo[1] & 0x7F);
+    Bytes content(glo.begin() + static_cast<long>(head), glo.end());
+    Bytes out = concat({{0xDB, static_cast<std::uint8_t>(title.size())}, title});
+    if (content.size() >= 0x80) out.push_back(0x81);
+    out.push_back(static_cast<std::uint8_t>(content.size()));
+    return concat({out, content});
+  };
+  const Bytes plain = hex("C4 01 C1 00 09 02 12 34");
+  {
+    Fixture f(1, 3);
+    f.link.script = {reply(general(f.meter.protect(plain), f.meter.title))};
+    EXPECT_EQ(f.get().read_octet_string(), hex("12 34"));
+    Fixture g(1, 3);  // a long value: the content length takes two bytes
+    const Bytes long_plain = concat({hex("C4 01 C1 00 09 81 96"), Bytes(150, 0x5A)});
+    g.link.script = {reply(general(g.meter.protect(long_plain), g.meter.title))};
+    EXPECT_EQ(g.get().read_octet_string(), Bytes(150, 0x5A));
+  }
+  Fixture set(1, 3);
+  set.link.script = {reply(general(set.meter.protect(hex("C5 01 C1 FA")), set.meter.title))};
+  EXPECT_EQ(code_of([&] { set.client.set(set.descriptor, [](DlmsSerializer& s) { s.write_unsigned(1); }); }), 47)
+      << "the meter's result inside is reported";
+
+  const struct {
+    const char* name;
+    std::function<Bytes(FakeMeter&)> reply;
+    int code;
+  } refused[] = {
+      {"another system title", [&](FakeMeter& m) { return general(m.protect(plain), hex("4D4D4D0000BC614F")); }, 29},
+      {"a title of 7 bytes", [&](FakeMeter& m) { return general(m.protect(plain), hex("4D4D4D0000BC61")); }, 29},
+      {"tampered",
+       [&](FakeMeter& m) {
+         Bytes b = general(m.protect(plain), m.title);
+         b[15] ^= 0x01;
+         return b;
+       },
+       29},
+      {"content length past the end",
+       [&](FakeMeter& m) {
+         Bytes b = general(m.protect(plain), m.title);
+         b[10] = static_cast<std::uint8_t>(b[10] + 1);
+         return b;
+       },
+       6},
+      {"no content",
+       [&](FakeMeter& m) {
+         return concat({{0xDB, 0x08}, m.title});
+       },
+       6},
+      {"title only in part", [](FakeMeter&) { return hex("DB 08 4D4D"); }, 6},
+  };
+  for (const auto& c : refused) {
+    Fixture f(1, 3);
+    f.link.responder = reply(c.reply(f.meter));  // the same reply to every request and re-read
+    EXPECT_EQ(code_of([&] { f.get(); }), c.code) << c.name;
+  }
+  Fixture plain_policy;  // without a policy, a ciphered reply is not this request's answer
+  plain_policy.link.responder = reply(hex("DB 08 4D4D4D0000BC614E 05 30 00000001"));
+  EXPECT_EQ(code_of([&] { plain_policy.get(); }), 6);
 }
 
 TEST(Set, BlockSizesForA600ByteValue) {

@@ -58,8 +58,8 @@ TEST(GatewayHeader, FollowsTheSettings) {
 TEST(WrapperFrame, HeaderAndCompleteness) {
   const Bytes apdu = hex("C0 01 C1 00 08 00 00 01 00 00 FF 02 00");
   EXPECT_EQ(encode_wrapper_frame(apdu), concat({hex("0001 0001 0001 000D"), apdu}));
-  EXPECT_THROW(encode_wrapper_frame(Bytes(593, 0)), WrapperFrameError);
-  EXPECT_NO_THROW(encode_wrapper_frame(Bytes(592, 0)));
+  EXPECT_THROW(encode_wrapper_frame(Bytes(0x10000, 0)), WrapperFrameError);
+  EXPECT_EQ(encode_wrapper_frame(Bytes(0xFFFF, 0)).size(), 8u + 0xFFFF);
 
   const Bytes reply = concat({hex("0001 0001 0001 012C"), Bytes(300, 0x42)});
   EXPECT_FALSE(wrapper_frame_complete(reply.data(), 5));

@@ -103,12 +103,141 @@ TEST(HdlcLinkLayer, ShortUaKeepsTheDefaultsAndLimitsWhatIsSent) {
   EXPECT_EQ(layer->negotiated().max_info_transmit, 128);
   EXPECT_EQ(layer->negotiated().window_receive, 1);
   const Bytes fits(125, 0x01);
-  EXPECT_NO_THROW(layer->prepare_information_frame(fits.data(), static_cast<std::uint16_t>(fits.size()), false));
+  EXPECT_NO_THROW(layer->prepare_information_frame(fits.data(), static_cast<std::uint16_t>(fits.size()), true));
   const Bytes too_long(126, 0x01);
   const std::size_t writes = rig.phy->writes.size();
-  EXPECT_THROW(layer->exchange(too_long.data(), static_cast<std::uint16_t>(too_long.size()), false),
-               HdlcErrorInformationFieldTooLong);
+  EXPECT_THROW(layer->exchange(too_long.data(), static_cast<std::uint16_t>(too_long.size()), true),
+               HdlcErrorInformationFieldTooLong)
+      << "a UI frame is never segmented";
   EXPECT_EQ(rig.phy->writes.size(), writes) << "nothing is sent";
+}
+
+namespace {
+
+// Server-side controls: N(R) in bits 5-7, N(S) in bits 1-3, the final bit.
+std::uint8_t i_control(int ns, int nr) { return static_cast<std::uint8_t>((nr << 5) | 0x10 | (ns << 1)); }
+std::uint8_t rr_control(int nr) { return static_cast<std::uint8_t>((nr << 5) | 0x11); }
+
+Bytes bare_frame(std::uint8_t control) {
+  ReplyFrame f;
+  f.control = control;
+  return f.encode();
+}
+
+Bytes segment(const Bytes& info, std::uint8_t control, bool more) {
+  ReplyFrame f;
+  f.control = control;
+  f.info = info;
+  f.segmented = more;
+  return f.encode();
+}
+
+}  // namespace
+
+// A meter with the default 128-byte field: a 300-byte APDU leaves in three
+// segments, each but the last acknowledged by an RR, and a reply of three
+// segments is gathered by asking for each next one with an RR.
+TEST(HdlcLinkLayer, SegmentsBothWaysWithAnRrPerSegment) {
+  HdlcRig rig;
+  rig.meter(hex("7EA00721037301407E"));
+  auto layer = rig.make();
+  layer->connect(1);
+  Bytes request(300);
+  for (std::size_t i = 0; i < request.size(); ++i) request[i] = static_cast<std::uint8_t>(i);
+  Bytes reply(2 + 2 + 330);
+  for (std::size_t i = 0; i < reply.size(); ++i) reply[i] = static_cast<std::uint8_t>(i * 7);
+  const Bytes reply_field = concat({hex("E6 E7 00"), reply});
+  int written = 0;
+  rig.phy->respond = [&](const Bytes&) -> std::vector<Bytes> {
+    switch (++written) {
+      case 1:
+        return {bare_frame(rr_control(1))};
+      case 2:
+        return {bare_frame(rr_control(2))};
+      case 3:  // the last request segment: the reply's first segment
+        return {segment(Bytes(reply_field.begin(), reply_field.begin() + 128), i_control(0, 3), true)};
+      case 4:
+        return {segment(Bytes(reply_field.begin() + 128, reply_field.begin() + 256), i_control(1, 3), true)};
+      case 5:
+        return {segment(Bytes(reply_field.begin() + 256, reply_field.end()), i_control(2, 3), false)};
+      default:
+        return {};
+    }
+  };
+  const std::size_t before = rig.phy->writes.size();
+  EXPECT_EQ(layer->exchange(request.data(), static_cast<std::uint16_t>(request.size()), false), reply);
+  const std::vector<Bytes> sent(rig.phy->writes.begin() + static_cast<long>(before), rig.phy->writes.end());
+  ASSERT_EQ(sent.size(), 5u);
+  // Request segments: format A8 while more follow, controls 10 32 54, 128 + 128 + 47 information bytes.
+  const std::uint8_t formats[] = {0xA8, 0xA8, 0xA0};
+  const std::uint8_t controls[] = {0x10, 0x12, 0x14};
+  Bytes field;
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(sent[k][1] & 0xF8, formats[k]) << k;
+    EXPECT_EQ(sent[k][5], controls[k]) << k;
+    field.insert(field.end(), sent[k].begin() + 8, sent[k].end() - 3);
+  }
+  EXPECT_EQ(sent[0].size(), 128u + 11);
+  EXPECT_EQ(field, concat({hex("E6 E6 00"), request}));
+  // The client's RRs ask for segments 2 and 3: N(R) 1 then 2.
+  for (int k = 3; k < 5; ++k) {
+    ASSERT_EQ(sent[k].size(), 9u) << "an RR carries no information";
+    EXPECT_EQ(Bytes(sent[k].begin(), sent[k].begin() + 5), hex("7E A0 07 03 21"));
+    EXPECT_EQ(sent[k][5], rr_control(k - 2)) << k;
+  }
+  EXPECT_EQ(layer->receive_sequence(), 3);
+  EXPECT_EQ(layer->send_sequence(), 3);
+}
+
+TEST(HdlcLinkLayer, SegmentationFaults) {
+  {  // an RR that does not acknowledge the segment
+    HdlcRig rig;
+    rig.meter(hex("7EA00721037301407E"));
+    auto layer = rig.make();
+    layer->connect(1);
+    rig.phy->respond = [](const Bytes&) { return std::vector<Bytes>{bare_frame(rr_control(0))}; };
+    const Bytes request(200, 0x01);
+    try {
+      layer->exchange(request.data(), static_cast<std::uint16_t>(request.size()), false);
+      ADD_FAILURE();
+    } catch (const HdlcException& e) {
+      EXPECT_EQ(e.code(), kHdlcInvalidCommand);
+    }
+  }
+  {  // a meter that never stops segmenting is cut off at the largest PDU
+    HdlcRig rig;
+    auto layer = rig.make();
+    int ns = 0;
+    rig.phy->respond = [&](const Bytes&) {
+      const Bytes info = ns == 0 ? concat({hex("E6 E7 00"), Bytes(500, 0x02)}) : Bytes(500, 0x02);
+      const Bytes frame = segment(info, i_control(ns, 1), true);
+      ns = (ns + 1) % 8;
+      return std::vector<Bytes>{frame};
+    };
+    try {
+      layer->exchange(kClockGet.data(), static_cast<std::uint16_t>(kClockGet.size()), false);
+      ADD_FAILURE();
+    } catch (const HdlcException& e) {
+      EXPECT_EQ(e.code(), kHdlcInvalidFrameFormat);
+    }
+    EXPECT_LE(rig.phy->writes.size(), 0xFFFFu / 500 + 3);
+  }
+  {  // a later segment with an empty information field
+    HdlcRig rig;
+    auto layer = rig.make();
+    int written = 0;
+    rig.phy->respond = [&](const Bytes&) {
+      if (++written == 1)
+        return std::vector<Bytes>{segment(concat({hex("E6 E7 00"), kClockReply}), i_control(0, 1), true)};
+      return std::vector<Bytes>{bare_frame(i_control(1, 1))};
+    };
+    try {
+      layer->exchange(kClockGet.data(), static_cast<std::uint16_t>(kClockGet.size()), false);
+      ADD_FAILURE();
+    } catch (const HdlcException& e) {
+      EXPECT_EQ(e.code(), kHdlcInvalidFrameFormat);
+    }
+  }
 }
 
 TEST(HdlcLinkLayer, SnrmAttemptsFollowTheRetrySettingWithinItsBound) {
@@ -406,8 +535,6 @@ TEST(WrapperLinkLayer, FramingFaults) {
   };
   const Case cases[] = {
       {"version 2", concat({hex("0002 0001 0001 0002"), hex("C4 01")}), "Wrapper Frame Error Invalid Layer Version"},
-      {"length beyond the area", concat({hex("0001 0001 0001 0400"), Bytes(100, 0)}),
-       "Wrapper Frame Error Frame too long"},
   };
   for (const auto& c : cases) {
     WrapperRig rig;
@@ -421,11 +548,32 @@ TEST(WrapperLinkLayer, FramingFaults) {
     }
     EXPECT_EQ(rig.phy->writes.size(), 1u);
   }
+  DlmsClientSettings gateway;
+  gateway.set_gateway_meter(std::string("MTR1"));
   WrapperRig rig;
-  auto layer = rig.make();
-  const Bytes too_long(593, 0);
+  auto layer = rig.make(gateway);
+  const Bytes too_long(0xFFFF - 6, 0);  // with the 7-byte prefix, one more than the length field holds
   EXPECT_THROW(layer->exchange(too_long.data(), static_cast<std::uint16_t>(too_long.size()), false), WrapperFrameError);
   EXPECT_TRUE(rig.phy->writes.empty());
+}
+
+// The AARQ offers 65,535 bytes: a reply of any length the meter may choose
+// is taken, whether it comes whole or in pieces.
+TEST(WrapperLinkLayer, RepliesAsLongAsTheOfferedPduAreRead) {
+  for (const std::size_t length : {std::size_t{4000}, std::size_t{0xFFFF}}) {
+    WrapperRig rig;
+    auto layer = rig.make();
+    Bytes data(length);
+    for (std::size_t i = 0; i < length; ++i) data[i] = static_cast<std::uint8_t>(i * 13);
+    const Bytes frame = concat({hex("0001 0001 0001"),
+                                {static_cast<std::uint8_t>(length >> 8)},
+                                {static_cast<std::uint8_t>(length & 0xFF)},
+                                data});
+    rig.phy->respond = [&](const Bytes&) {
+      return std::vector<Bytes>{Bytes(frame.begin(), frame.begin() + 1500), Bytes(frame.begin() + 1500, frame.end())};
+    };
+    EXPECT_EQ(layer->exchange(kClockGet.data(), static_cast<std::uint16_t>(kClockGet.size()), false), data) << length;
+  }
 }
 
 TEST(WrapperLinkLayer, FollowingFrameIsNotTakenAsData) {

@@ -1,9 +1,14 @@
 // The DLMS client against the meter simulator behaving as meters beyond
 // its defaults may: answers that end a request at once (rejections with a
-// provider diagnostic, exception responses, refused SETs and ACTIONs).
+// provider diagnostic, exception responses, refused SETs and ACTIONs), HDLC
+// segmentation with a 128-byte information field, general-glo-ciphering
+// replies, replies as long as the offered PDU, a check of the day of week.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
 
 #include "dlms/client/dlms_client.h"
 #include "dlms/dlms_exception.h"
@@ -44,10 +49,61 @@ int dlms_code(const std::function<void()>& call) {
   return -1;
 }
 
+std::string quarter_hour(int n) {
+  char text[32];
+  std::snprintf(text, sizeof text, "2024-01-%02dT%02d:%02d:00", 1 + n / 96, (n % 96) / 4, (n % 4) * 15);
+  return text;
+}
+
+// Clock, register, a data object and a load profile of `rows` quarter-hour rows.
+std::string meter_table(int rows, std::size_t data_bytes = 1) {
+  std::string profile;
+  for (int n = 0; n < rows; ++n) {
+    if (n) profile += ",";
+    profile += "[{\"datetime\": \"" + quarter_hour(n) + "\"}, {\"u32\": " + std::to_string(1000 + n) +
+               "}, {\"u16\": " + std::to_string(n) + "}]";
+  }
+  return R"({"objects": [
+      {"class_id": 8, "ln": "0.0.1.0.0.255"},
+      {"class_id": 3, "ln": "1.0.1.8.0.255", "value": {"u32": 123456}, "scaler": -1, "unit": 30},
+      {"class_id": 1, "ln": "0.0.96.1.0.255", "value": {"octets": ")" +
+         std::string(2 * data_bytes, 'A') + R"("}},
+      {"class_id": 7, "ln": "1.0.99.1.0.255", "capture_period": 900,
+       "capture_objects": [[8, "0.0.1.0.0.255", 2, 0], [3, "1.0.1.8.0.255", 2, 0], [3, "1.0.32.7.0.255", 2, 0]],
+       "rows": [)" +
+         profile + "]}]}";
+}
+
+const CosemAttributeDescriptor kObjectList(15, Obis(0, 0, 40, 0, 0, 255), 2);
+const CosemAttributeDescriptor kProfileBuffer(7, Obis(1, 0, 99, 1, 0, 255), 2);
+const CosemAttributeDescriptor kData(1, Obis(0, 0, 96, 1, 0, 255), 2);
+const CosemAttributeDescriptor kRegister(3, Obis(1, 0, 1, 8, 0, 255), 2);
+
+// HDLC with the usual 128-byte information field, every longer reply in segments.
+const std::vector<std::string> kSegmentingMeter{"--set",           "max_info_tx=128", "--set",
+                                                "max_info_rx=128", "--set",           "segment_replies=true"};
+
 void dump_on_failure(SimProcess& sim) {
   if (!::testing::Test::HasFailure()) return;
   for (const auto& line : sim.lines()) ADD_FAILURE() << line;
 }
+
+// A simulator on loopback TCP and a client stack over it, not yet connected.
+// The simulator's lines are shown when the test has failed.
+struct SimLink {
+  SimProcess sim;
+  link_layer::PhyHandle phy;
+  std::unique_ptr<Session> session;
+
+  SimLink(std::vector<std::string> args, const DlmsClientSettings& settings) : sim(std::move(args)) {
+    if (sim.ready().empty()) return;
+    phy = open_tcp(sim.where());
+    session = std::make_unique<Session>(phy, settings);
+  }
+  ~SimLink() { dump_on_failure(sim); }
+  bool ready() const { return session != nullptr; }
+  DlmsClient& client() { return session->client(); }
+};
 
 }  // namespace
 
@@ -67,14 +123,11 @@ TEST(MeterAnswers, RejectionsAndExceptionResponsesEndTheOpeningAfterOneAarq) {
   for (const auto& c : cases) {
     std::vector<std::string> args{"--tcp", "--link", "wrapper"};
     for (const auto& s : c.settings) args.insert(args.end(), {"--set", s});
-    SimProcess sim(args);
-    ASSERT_FALSE(sim.ready().empty());
-    link_layer::PhyHandle phy = open_tcp(sim.where());
-    Session session(phy, c.ciphered ? ciphered_settings(3) : lls_settings(3));
-    EXPECT_EQ(dlms_code([&] { session.client().connect(); }), c.code) << c.settings[0];
-    EXPECT_TRUE(sim.saw("EVENT aarq"));
-    EXPECT_EQ(count_events(sim, "EVENT aarq"), 1) << c.settings[0];
-    dump_on_failure(sim);
+    SimLink link(args, c.ciphered ? ciphered_settings(3) : lls_settings(3));
+    ASSERT_TRUE(link.ready());
+    EXPECT_EQ(dlms_code([&] { link.client().connect(); }), c.code) << c.settings[0];
+    EXPECT_TRUE(link.sim.saw("EVENT aarq"));
+    EXPECT_EQ(count_events(link.sim, "EVENT aarq"), 1) << c.settings[0];
   }
 }
 
@@ -83,10 +136,10 @@ TEST(MeterAnswers, RefusedSetAndActionAreReportedAfterOneRequest) {
   TempFile objects(R"({"objects": [
       {"class_id": 8, "ln": "0.0.1.0.0.255"},
       {"class_id": 1, "ln": "0.0.96.1.0.255", "value": {"octets": "00"}, "errors": {"set": {"2": 3}}}]})");
-  SimProcess sim({"--tcp", "--link", "hdlc", "--objects", objects.path()});
-  ASSERT_FALSE(sim.ready().empty());
-  link_layer::PhyHandle phy = open_tcp(sim.where());
-  Session session(phy, lls_settings(1));
+  SimLink link({"--tcp", "--link", "hdlc", "--objects", objects.path()}, lls_settings(1));
+  ASSERT_TRUE(link.ready());
+  Session& session = *link.session;
+  SimProcess& sim = link.sim;
   session.client().connect();
   CosemAttributeDescriptor data(1, Obis(0, 0, 96, 1, 0, 255), 2);
   EXPECT_EQ(dlms_code([&] { session.client().set(data, [](DlmsSerializer& s) { s.write_octet_string({1}); }); }), 35);
@@ -98,5 +151,100 @@ TEST(MeterAnswers, RefusedSetAndActionAreReportedAfterOneRequest) {
   EXPECT_TRUE(sim.saw("EVENT disconnected"));
   EXPECT_EQ(count_events(sim, "EVENT set "), 1);
   EXPECT_EQ(count_events(sim, "EVENT action "), 1);
-  dump_on_failure(sim);
+}
+
+// The meter segments every reply longer than 128 bytes; the reads equal
+// those over the wrapper, and a SET longer than 128 bytes goes in segments.
+TEST(SegmentingMeter, ObjectListAndProfileOverHdlcEqualTheWrapperRead) {
+  TempFile objects(meter_table(2000));
+  std::vector<std::string> hdlc_args{"--tcp", "--link", "hdlc", "--objects", objects.path()};
+  hdlc_args.insert(hdlc_args.end(), kSegmentingMeter.begin(), kSegmentingMeter.end());
+  SimProcess hdlc_sim(hdlc_args);
+  SimProcess wrapper_sim({"--tcp", "--link", "wrapper", "--quiet", "--objects", objects.path()});
+  ASSERT_FALSE(hdlc_sim.ready().empty());
+  ASSERT_FALSE(wrapper_sim.ready().empty());
+  link_layer::PhyHandle hdlc_phy = open_tcp(hdlc_sim.where());
+  link_layer::PhyHandle wrapper_phy = open_tcp(wrapper_sim.where());
+  Session hdlc(hdlc_phy, lls_settings(1));
+  Session wrapper(wrapper_phy, lls_settings(3));
+  hdlc.client().connect();
+  wrapper.client().connect();
+
+  const std::vector<std::uint8_t> list = hdlc.read_raw(kObjectList);
+  EXPECT_GE(list.size(), 128u);
+  EXPECT_EQ(list, wrapper.read_raw(kObjectList));
+  const std::vector<std::uint8_t> buffer = hdlc.read_raw(kProfileBuffer);
+  EXPECT_GT(buffer.size(), 2000u * 20);
+  EXPECT_EQ(buffer, wrapper.read_raw(kProfileBuffer));
+  const auto by_entry = [](DlmsSerializer& s) {
+    s.write_length(2);  // access selector 2 (by entry): one untagged byte
+    s.write_structure([](DlmsSerializer& e) {
+      e.write_double_long_unsigned(1500).write_double_long_unsigned(1800).write_long_unsigned(1).write_long_unsigned(0);
+    });
+  };
+  EXPECT_EQ(hdlc.read_raw(kProfileBuffer, by_entry), wrapper.read_raw(kProfileBuffer, by_entry));
+
+  std::vector<std::uint8_t> value(300);
+  for (std::size_t i = 0; i < value.size(); ++i) value[i] = static_cast<std::uint8_t>(i);
+  CosemAttributeDescriptor data = kData;
+  hdlc.client().set(data, [&](DlmsSerializer& s) { s.write_octet_string(value); });
+  const std::vector<std::uint8_t> written = hdlc.read_raw(kData);
+  ASSERT_EQ(written.size(), 304u);  // 09 82 01 2C, then the value
+  EXPECT_EQ(std::vector<std::uint8_t>(written.begin() + 4, written.end()), value);
+  hdlc.client().disconnect();
+
+  EXPECT_TRUE(hdlc_sim.saw("EVENT disconnected"));
+  EXPECT_GT(count_events(hdlc_sim, "EVENT frame_rx kind=RR"), 2000 * 20 / 128);
+  EXPECT_EQ(count_events(hdlc_sim, "EVENT frame_too_long"), 0);
+  EXPECT_EQ(count_events(hdlc_sim, "EVENT set "), 1);
+  dump_on_failure(hdlc_sim);
+}
+
+// The AARQ offers 65,535 bytes: a meter that answers with one APDU of
+// 4,000 bytes over the wrapper is read.
+TEST(LongReplies, FourThousandByteWrapperReply) {
+  TempFile objects(meter_table(1, 4000 - 4));
+  SimLink link({"--tcp", "--link", "wrapper", "--objects", objects.path(), "--set", "max_pdu=8192"}, lls_settings(3));
+  ASSERT_TRUE(link.ready());
+  link.client().connect();
+  EXPECT_EQ(link.session->read_raw(kData).size(), 4000u);
+  EXPECT_TRUE(link.sim.saw("EVENT get "));
+  EXPECT_EQ(count_events(link.sim, "EVENT get_block"), 0) << "one APDU";
+}
+
+// Replies in general-glo-ciphering are taken when their title is the AARE's;
+// one ciphered under another title is refused.
+TEST(GeneralGlo, RepliesUnderTheAareTitleAreTakenOthersRefused) {
+  {
+    SimLink link({"--tcp", "--link", "wrapper", "--set", "general_glo=true"}, ciphered_settings(3));
+    ASSERT_TRUE(link.ready());
+    link.client().connect();
+    EXPECT_EQ(link.session->read_raw(kRegister), (std::vector<std::uint8_t>{0x06, 0x00, 0x01, 0xE2, 0x40}));
+    CosemAttributeDescriptor value = kRegister;
+    EXPECT_EQ(dlms_code([&] { link.client().set(value, [](DlmsSerializer& s) { s.write_unsigned(1); }); }), 39)
+        << "the SET result inside (type unmatched) is the meter's answer";
+    EXPECT_TRUE(link.sim.saw("EVENT set "));
+    EXPECT_EQ(count_events(link.sim, "EVENT set "), 1);
+  }
+  SimLink other(
+      {"--tcp", "--link", "wrapper", "--set", "general_glo=true", "--set", "reply_title=\"4142434445464748\""},
+      ciphered_settings(3, 1));
+  ASSERT_TRUE(other.ready());
+  other.client().connect();
+  EXPECT_EQ(dlms_code([&] { other.session->read_raw(kRegister); }), 29);
+}
+
+// A meter that checks the day of week takes the clock the client writes:
+// 2024-03-05 is a Tuesday, day 2.
+TEST(DayOfWeek, ClockSetCarriesTheStandardWeekday) {
+  SimLink link({"--tcp", "--link", "wrapper", "--set", "check_weekday=true"}, lls_settings(3));
+  ASSERT_TRUE(link.ready());
+  link.client().connect();
+  CosemAttributeDescriptor clock(8, Obis(0, 0, 1, 0, 0, 255), 2);
+  link.client().set(clock,
+                    [](DlmsSerializer& s) { s.write_date_time(sdk::utils::make_date_time(2024, 3, 5, 10, 0, 0, 0)); });
+  EXPECT_TRUE(link.sim.saw("EVENT clock_set weekday=2"));
+  const std::vector<std::uint8_t> now = link.session->read_clock();
+  ASSERT_EQ(now.size(), 12u);
+  EXPECT_EQ(now[3], 5);
 }

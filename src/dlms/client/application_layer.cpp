@@ -196,6 +196,11 @@ std::vector<std::uint8_t> DlmsApplicationLayer::unprotect_response(const std::ve
   if (ciphered() && reply[0] == glo_tag) {
     plain = decipher_apdu(params_, state_, take_axdr_content(reply, 1), log_);
     report_rx(plain);
+  } else if (ciphered() && reply[0] == kGeneralGloCipheringTag) {
+    // Some meters answer any ciphered request this way, under the same keys
+    // and checks; the APDU inside says which service it answers.
+    plain = decipher_apdu(params_, state_, general_glo_content(reply, state_.server_system_title), log_);
+    report_rx(plain);
   } else if (ciphered() && reply[0] == plain_tag) {
     // The policy asks for protected replies: a plain one is not taken.
     throw DlmsException(kSecurityFail);

@@ -198,6 +198,18 @@ std::vector<std::uint8_t> take_axdr_content(const std::vector<std::uint8_t>& apd
   return {apdu.begin() + static_cast<std::ptrdiff_t>(start), apdu.end()};
 }
 
+std::vector<std::uint8_t> general_glo_content(const std::vector<std::uint8_t>& apdu,
+                                              const std::vector<std::uint8_t>& server_title) {
+  // A system title is 8 bytes: its length is always one byte.
+  if (apdu.size() < 2 || apdu[1] >= 0x80 || apdu.size() - 2 <= apdu[1]) throw DlmsException(kInvalidCommandId);
+  const std::size_t title_end = 2u + apdu[1];
+  if (server_title.empty() || !std::equal(apdu.begin() + 2, apdu.begin() + static_cast<std::ptrdiff_t>(title_end),
+                                          server_title.begin(), server_title.end())) {
+    throw DlmsException(kSecurityFail);
+  }
+  return take_axdr_content(apdu, title_end);
+}
+
 void append_axdr_length(std::vector<std::uint8_t>& out, std::size_t length) {
   if (length < 0x80) {
     out.push_back(static_cast<std::uint8_t>(length));

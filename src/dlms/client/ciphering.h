@@ -73,6 +73,14 @@ std::vector<std::uint8_t> decipher_apdu(const DlmsClientParams& params, cosem::D
 // DlmsCosemErrorException 5.
 std::vector<std::uint8_t> take_axdr_content(const std::vector<std::uint8_t>& apdu, std::size_t position);
 
+// The ciphered content of a general-glo-ciphering APDU (tag, system title
+// and content, each title and content an A-XDR octet string). The title must
+// be the server's, as the AARE gave it, since the content was ciphered under
+// it: another title, or none, is DlmsException 29; a content whose length
+// does not reach exactly to the end is 6.
+std::vector<std::uint8_t> general_glo_content(const std::vector<std::uint8_t>& apdu,
+                                              const std::vector<std::uint8_t>& server_title);
+
 // Glo tag, length (1, 2 or 3 bytes), content.
 std::vector<std::uint8_t> frame_glo_apdu(std::uint8_t glo_tag, const std::vector<std::uint8_t>& content);
 

@@ -22,6 +22,7 @@ enum XdlmsTag : std::uint8_t {
   kGloSetResponseTag = 0xCD,
   kGloActionResponseTag = 0xCF,
   kExceptionResponseTag = 0xD8,
+  kGeneralGloCipheringTag = 0xDB,
   kConfirmedServiceErrorTag = 0x0E,
 };
 

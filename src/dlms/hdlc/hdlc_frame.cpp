@@ -121,12 +121,12 @@ void HdlcFrameWriter::append(const std::uint8_t* bytes, std::size_t length) {
   size_ += length;
 }
 
-void HdlcFrameWriter::finish_frame() {
+void HdlcFrameWriter::finish_frame(bool segmented) {
   area_[size_++] = 0x00;
   area_[size_++] = 0x00;
   area_[size_++] = kHdlcFlag;
   const std::size_t length = size_ - 2;
-  area_[1] = static_cast<std::uint8_t>(0xA0 | ((length >> 8) & 0x07));
+  area_[1] = static_cast<std::uint8_t>(0xA0 | (segmented ? kSegmentationBit : 0) | ((length >> 8) & 0x07));
   area_[2] = static_cast<std::uint8_t>(length & 0xFF);
   const std::size_t header = header_length() - 1;  // without the opening flag
   write_le16(area_.data() + 1 + header, crc(area_.data() + 1, header));
@@ -184,7 +184,9 @@ int check_hdlc_frame(const std::uint8_t* frame, std::size_t size, const FrameChe
   if ((control & 0x0F) == 0x01) return kHdlcReceivedReady;
   if ((control & 0x0F) == 0x0F) return kHdlcDisconnectedMode;
   if (crc(frame + 1, n + 4) != read_le16(frame + n + 5)) return kHdlcInvalidHcs;
-  if ((expected_control & kControlUa) != kControlUa) {
+  if (context.continuation) {
+    if (size <= n + 10) return kHdlcInvalidFrameFormat;
+  } else if ((expected_control & kControlUa) != kControlUa) {
     if (size < n + 13 || !std::equal(kLlcReply.begin(), kLlcReply.end(), frame + n + 7)) return kHdlcInvalidLlc;
   }
   if (size > n + 8 && crc(frame + 1, size - 4) != read_le16(frame + size - 3)) return kHdlcInvalidFcs;

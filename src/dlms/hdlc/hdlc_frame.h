@@ -10,8 +10,16 @@
 
 namespace sdk::dlms::link_layer {
 
-// Every frame sent or received fits one area of this size.
+// Every frame sent fits one area of this size; a receive area is at least
+// this large and grows with the information field the client invites.
 constexpr std::size_t kHdlcFrameAreaBytes = 600;
+// The 11-bit length field and the two flags.
+constexpr std::size_t kHdlcMaxFrameBytes = 0x07FF + 2;
+// Flags, format, a 4-byte server address, the client address, control, HCS
+// and FCS: what a frame adds to its information field at most.
+constexpr std::size_t kHdlcFramingBytes = 14;
+// Format bit of a frame whose information field continues in the next frame.
+constexpr std::uint8_t kSegmentationBit = 0x08;
 constexpr std::uint8_t kHdlcFlag = 0x7E;
 constexpr std::uint8_t kPollBit = 0x10;
 
@@ -20,6 +28,7 @@ constexpr std::uint8_t kControlSnrm = 0x83;
 constexpr std::uint8_t kControlDisc = 0x43;
 constexpr std::uint8_t kControlUa = 0x63;
 constexpr std::uint8_t kControlUi = 0x03;
+constexpr std::uint8_t kControlRr = 0x01;  // with N(R) in the top three bits
 
 // LLC header opening the information field of I- and UI-frames.
 constexpr std::array<std::uint8_t, 3> kLlcRequest{0xE6, 0xE6, 0x00};
@@ -49,7 +58,8 @@ class HdlcFrameWriter {
   // and the closing FCS and flag would not fit the area.
   void append(const std::uint8_t* bytes, std::size_t length);
   // FCS placeholder and closing flag; fills in length, HCS and FCS.
-  void finish_frame();
+  // `segmented`: the information field goes on in the next frame.
+  void finish_frame(bool segmented = false);
 
   const std::uint8_t* data() const { return area_.data(); }
   std::size_t size() const { return size_; }
@@ -98,7 +108,13 @@ struct FrameCheckContext {
   const std::vector<std::uint8_t>& server_address;
   std::uint8_t client_address;
   bool broadcast;  // replies from any server address are accepted
+  // A later segment of a segmented reply: its information field goes on
+  // from the one before, without an LLC header, and must not be empty.
+  bool continuation = false;
 };
+
+// The frame's format says that its information field continues in the next frame.
+inline bool frame_segmented(const std::uint8_t* frame) { return (frame[1] & kSegmentationBit) != 0; }
 
 // Checks a frame found by scan_hdlc_frame, in the order the link layer
 // needs (the first failure wins). Returns 0 or the HdlcException code.

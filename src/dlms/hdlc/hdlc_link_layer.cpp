@@ -39,7 +39,9 @@ HdlcLinkLayer::HdlcLinkLayer(PhyHandle& phy, const HdlcParameters& parameters, c
       phy_(phy),
       parameters_(parameters),
       snrm_retries_(std::min<std::uint16_t>(settings.number_of_retries(), kMaxSnrmRetries)),
-      writer_(parameters.server_address(), static_cast<std::uint8_t>(parameters.client_address())) {}
+      writer_(parameters.server_address(), static_cast<std::uint8_t>(parameters.client_address())),
+      receive_area_(std::clamp(parameters.max_info_length_receive() + kHdlcFramingBytes, kHdlcFrameAreaBytes,
+                               kHdlcMaxFrameBytes)) {}
 
 int HdlcLinkLayer::phy_kind() const { return phy_->kind(); }
 
@@ -117,52 +119,101 @@ void HdlcLinkLayer::parse_ua_parameters(const std::uint8_t* field, std::size_t l
 std::uint16_t HdlcLinkLayer::max_information_to_send() const { return negotiated_.meter_max_info_receive; }
 
 void HdlcLinkLayer::prepare_information_frame(const std::uint8_t* data, std::uint16_t length, bool unnumbered) {
-  const GatewayHeader header = gateway();
-  const std::size_t information = kLlcRequest.size() + header.prefix_length() + length;
-  if (information > max_information_to_send() || information > writer_.max_information_length()) {
-    throw HdlcErrorInformationFieldTooLong();
-  }
-  std::uint8_t control;
+  std::vector<std::uint8_t> field(kLlcRequest.begin(), kLlcRequest.end());
+  gateway().append_prefix(field);
+  field.insert(field.end(), data, data + length);
+  const std::size_t segment = std::min<std::size_t>(max_information_to_send(), writer_.max_information_length());
+  if (segment == 0 || (unnumbered && field.size() > segment)) throw HdlcErrorInformationFieldTooLong();
+  prepared_.clear();
+  next_segment_ = 0;
   if (unnumbered) {
-    control = kControlUi;
     send_sequence_ = 1;
     receive_sequence_ = 0;
-  } else {
-    control = static_cast<std::uint8_t>(((receive_sequence_ << 5) | (send_sequence_ << 1)) & 0xFF);
-    send_sequence_ = static_cast<std::uint8_t>((send_sequence_ + 1) % 8);
+    last_control_ = kControlUi;
+    writer_.build_frame_header(kControlUi, field.size());
+    writer_.append(field.data(), field.size());
+    writer_.finish_frame();
+    prepared_.push_back(writer_.frame());
+    return;
   }
-  last_control_ = control;
-  std::vector<std::uint8_t> field(kLlcRequest.begin(), kLlcRequest.end());
-  header.append_prefix(field);
-  field.insert(field.end(), data, data + length);
-  writer_.build_frame_header(control, field.size());
-  writer_.append(field.data(), field.size());
-  writer_.finish_frame();
+  for (std::size_t offset = 0; offset < field.size(); offset += segment) {
+    const std::size_t size = std::min(segment, field.size() - offset);
+    const auto control = static_cast<std::uint8_t>(((receive_sequence_ << 5) | (send_sequence_ << 1)) & 0xFF);
+    send_sequence_ = static_cast<std::uint8_t>((send_sequence_ + 1) % 8);
+    last_control_ = control;
+    writer_.build_frame_header(control, size);
+    writer_.append(field.data() + offset, size);
+    writer_.finish_frame(offset + size < field.size());
+    prepared_.push_back(writer_.frame());
+  }
 }
 
-void HdlcLinkLayer::send_information_frame() { write_send_area(); }
+void HdlcLinkLayer::send_information_frame() {
+  if (prepared_.empty()) return;
+  for (;; ++next_segment_) {
+    const std::vector<std::uint8_t>& frame = prepared_[next_segment_];
+    phy_->write(frame.data(), static_cast<std::uint32_t>(frame.size()));
+    // The last frame is acknowledged by the reply; a retry sends it again.
+    if (next_segment_ + 1 == prepared_.size()) return;
+    await_segment_acknowledgement(frame[4 + parameters_.server_address().size()]);
+  }
+}
+
+// The meter takes a segment with an RR whose N(R) is the segment's N(S) + 1.
+void HdlcLinkLayer::await_segment_acknowledgement(std::uint8_t segment_control) {
+  const std::size_t size = receive_frame();
+  const std::vector<std::uint8_t> server = parameters_.server_address();
+  const int code = check_hdlc_frame(
+      receive_area_.data(), size,
+      {server, static_cast<std::uint8_t>(parameters_.client_address()), parameters_.broadcast() != 0}, kControlRr);
+  if (code != kHdlcReceivedReady) throw HdlcException(code == 0 ? kHdlcInvalidCommand : code);
+  const auto acknowledged = static_cast<std::uint8_t>(receive_area_[4 + server.size()] >> 5);
+  if (acknowledged != (((segment_control >> 1) + 1) & 0x07)) throw HdlcException(kHdlcInvalidCommand);
+}
+
+void HdlcLinkLayer::send_receive_ready() {
+  writer_.build_frame_header(static_cast<std::uint8_t>((receive_sequence_ << 5) | kControlRr), 0);
+  writer_.finish_frame();
+  write_send_area();
+}
 
 void HdlcLinkLayer::write_send_area() { phy_->write(writer_.data(), static_cast<std::uint32_t>(writer_.size())); }
 
 // An I-frame out of sequence is an old reply (a late answer to an earlier
 // request, or one sent twice): it is passed over and the read goes on until
-// the response time-out, which covers the whole read.
-std::vector<std::uint8_t> HdlcLinkLayer::read_information_frame() {
-  const auto started = clock().now();
+// the response time-out.
+std::size_t HdlcLinkLayer::receive_in_sequence(std::chrono::steady_clock::time_point started, bool continuation) {
   const std::size_t n = parameters_.server_address().size();
-  std::size_t size = 0;
   for (;;) {
-    size = receive_frame(started);
-    check_frame(size, static_cast<std::uint8_t>(last_control_ + 0x20));
-    if (information_frame_in_sequence(receive_area_[4 + n], receive_sequence_, send_sequence_)) break;
+    const std::size_t size = receive_frame(started);
+    check_frame(size, static_cast<std::uint8_t>(last_control_ + 0x20), continuation);
+    if (information_frame_in_sequence(receive_area_[4 + n], receive_sequence_, send_sequence_)) {
+      receive_sequence_ = static_cast<std::uint8_t>((receive_sequence_ + 1) % 8);
+      last_expected_control_ = static_cast<std::uint8_t>(last_control_ + 0x20);
+      return size;
+    }
     log().info("Discarding an information frame out of sequence");
     // Old replies that keep coming end the read at the time-out all the same.
     if (clock().now() - started > std::chrono::seconds(parameters_.timeout())) throw sdk::phy::PhyExceptionTimeout();
   }
-  receive_sequence_ = static_cast<std::uint8_t>((receive_sequence_ + 1) % 8);
-  last_expected_control_ = static_cast<std::uint8_t>(last_control_ + 0x20);
-  const std::uint8_t* apdu = receive_area_.data() + apdu_offset(n);
-  std::vector<std::uint8_t> reply(apdu, apdu + (size - n - 13));
+}
+
+// A reply with the segmentation bit goes on in the next frame, which the
+// meter sends when the client's RR asks for it; the first segment alone
+// carries the LLC header. Each segment has the full response time-out.
+std::vector<std::uint8_t> HdlcLinkLayer::read_information_frame() {
+  const std::size_t n = parameters_.server_address().size();
+  std::vector<std::uint8_t> reply;
+  for (bool first = true;; first = false) {
+    const std::size_t size = receive_in_sequence(clock().now(), !first);
+    const std::size_t start = first ? apdu_offset(n) : ua_information_offset(n);
+    const std::size_t end = size - 3;  // FCS and closing flag
+    if (reply.size() + (end - start) > kMaxReplyBytes) throw HdlcException(kHdlcInvalidFrameFormat);
+    reply.insert(reply.end(), receive_area_.begin() + static_cast<long>(start),
+                 receive_area_.begin() + static_cast<long>(end));
+    if (!frame_segmented(receive_area_.data())) break;
+    send_receive_ready();
+  }
   gateway().strip_reply(reply);
   return reply;
 }
@@ -175,7 +226,7 @@ void HdlcLinkLayer::set_logical_address(std::uint16_t logical_address) {
 std::size_t HdlcLinkLayer::receive_frame() { return receive_frame(clock().now()); }
 
 std::size_t HdlcLinkLayer::receive_frame(std::chrono::steady_clock::time_point started) {
-  receive_area_.fill(0);
+  std::fill(receive_area_.begin(), receive_area_.end(), 0);
   std::size_t count = 0;
   std::size_t wanted = 1;
   const auto timeout = std::chrono::seconds(parameters_.timeout());
@@ -193,7 +244,7 @@ std::size_t HdlcLinkLayer::receive_frame(std::chrono::steady_clock::time_point s
       }
     }
     const auto elapsed = clock().now() - started;
-    const FrameScan scan = scan_hdlc_frame(receive_area_.data(), count);
+    const FrameScan scan = scan_hdlc_frame(receive_area_.data(), count, receive_area_.size());
     if (scan.status == FrameScanStatus::frame) {
       std::memmove(receive_area_.data(), receive_area_.data() + scan.start, scan.size);
       std::fill(receive_area_.begin() + static_cast<long>(scan.size), receive_area_.end(), 0);
@@ -211,12 +262,12 @@ std::size_t HdlcLinkLayer::receive_frame(std::chrono::steady_clock::time_point s
   }
 }
 
-void HdlcLinkLayer::check_frame(std::size_t size, std::uint8_t expected_control) {
+void HdlcLinkLayer::check_frame(std::size_t size, std::uint8_t expected_control, bool continuation) {
   const std::vector<std::uint8_t> server = parameters_.server_address();
-  const int code =
-      check_hdlc_frame(receive_area_.data(), size,
-                       {server, static_cast<std::uint8_t>(parameters_.client_address()), parameters_.broadcast() != 0},
-                       expected_control);
+  const int code = check_hdlc_frame(
+      receive_area_.data(), size,
+      {server, static_cast<std::uint8_t>(parameters_.client_address()), parameters_.broadcast() != 0, continuation},
+      expected_control);
   if (code != 0) throw HdlcException(code);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // DLMS/COSEM over HDLC: SNRM/UA with parameter negotiation (after the mode E
 // opening in communication mode 2), numbered I-frames or UI-frames with the
-// LLC header and the gateway prefix, DISC/UA. One APDU per frame: no
-// segmentation in either direction.
+// LLC header and the gateway prefix, DISC/UA. An APDU longer than the
+// meter's information field goes in segments, each acknowledged by the
+// meter's RR; a segmented reply is gathered, asking for each next segment
+// with an RR (IEC 62056-46).
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -24,6 +26,9 @@ class HdlcLinkLayer : public LinkLayer {
   // SNRM attempts after time-outs, whatever the retry setting asks: one
   // call never holds its thread for more than this many response time-outs.
   static constexpr std::uint16_t kMaxSnrmRetries = 10;
+  // A segmented reply holds at most the largest PDU the client can offer,
+  // with its LLC header and a gateway prefix.
+  static constexpr std::size_t kMaxReplyBytes = 0xFFFF + 3 + 3 + GatewayHeader::kMaxAddressLength;
 
   HdlcLinkLayer(PhyHandle& phy, const HdlcParameters& parameters, const DlmsClientSettings& settings);
 
@@ -33,9 +38,13 @@ class HdlcLinkLayer : public LinkLayer {
   void set_logical_address(std::uint16_t logical_address) override;
   int phy_kind() const override;
   PhyHandle& phy() override { return phy_; }
-  // Raises HdlcErrorInformationFieldTooLong, before anything is sent, when
-  // LLC header, gateway prefix and data exceed what the meter's UA allows.
+  // Numbered frames are cut into segments of the meter's information field.
+  // A UI frame is never segmented: HdlcErrorInformationFieldTooLong, before
+  // anything is sent, when LLC header, gateway prefix and data exceed it.
   void prepare_information_frame(const std::uint8_t* data, std::uint16_t length, bool unnumbered) override;
+  // Sends the prepared frames, waiting for the meter's RR after each segment
+  // but the last. Sent again (after a time-out), it starts at the first
+  // segment the meter has not acknowledged.
   void send_information_frame() override;
 
   void reset_counters();
@@ -58,7 +67,12 @@ class HdlcLinkLayer : public LinkLayer {
   std::size_t receive_frame();
   // The same, with the response time-out counted from `started`.
   std::size_t receive_frame(std::chrono::steady_clock::time_point started);
-  void check_frame(std::size_t size, std::uint8_t expected_control);
+  void check_frame(std::size_t size, std::uint8_t expected_control, bool continuation = false);
+  // Receives the next I-frame in sequence (older ones are passed over) and
+  // counts it; returns its size.
+  std::size_t receive_in_sequence(std::chrono::steady_clock::time_point started, bool continuation);
+  void await_segment_acknowledgement(std::uint8_t segment_control);
+  void send_receive_ready();
   void write_send_area();
   GatewayHeader gateway() const { return GatewayHeader(gateway_enabled(), gateway_address()); }
 
@@ -71,7 +85,11 @@ class HdlcLinkLayer : public LinkLayer {
   LinkParameters negotiated_;
   std::uint16_t snrm_retries_;
   HdlcFrameWriter writer_;
-  std::array<std::uint8_t, kHdlcFrameAreaBytes> receive_area_{};
+  // The frames of the APDU in flight and the first one not yet acknowledged.
+  std::vector<std::vector<std::uint8_t>> prepared_;
+  std::size_t next_segment_ = 0;
+  // Room for the longest frame the SNRM invites the meter to send.
+  std::vector<std::uint8_t> receive_area_;
 };
 
 }  // namespace sdk::dlms::link_layer

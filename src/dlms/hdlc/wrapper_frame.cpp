@@ -12,7 +12,7 @@ void put_be16(std::vector<std::uint8_t>& out, std::uint16_t value) {
 }  // namespace
 
 std::vector<std::uint8_t> encode_wrapper_frame(const std::vector<std::uint8_t>& data) {
-  if (data.size() > kWrapperFrameAreaBytes - kWrapperHeaderBytes) throw WrapperFrameError("APDU too long");
+  if (data.size() > kWrapperMaxDataBytes) throw WrapperFrameError("APDU too long");
   std::vector<std::uint8_t> frame;
   frame.reserve(kWrapperHeaderBytes + data.size());
   put_be16(frame, kWrapperVersion);

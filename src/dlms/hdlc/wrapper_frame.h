@@ -10,7 +10,10 @@
 namespace sdk::dlms::link_layer {
 
 constexpr std::size_t kWrapperHeaderBytes = 8;
-constexpr std::size_t kWrapperFrameAreaBytes = 600;
+// The 16-bit length field bounds the data of a frame, so a receive area of
+// this size holds any frame a meter may send, whatever PDU size it uses.
+constexpr std::size_t kWrapperMaxDataBytes = 0xFFFF;
+constexpr std::size_t kWrapperFrameAreaBytes = kWrapperHeaderBytes + kWrapperMaxDataBytes;
 constexpr std::uint16_t kWrapperVersion = 1;
 constexpr std::uint16_t kWrapperPort = 1;
 
@@ -24,7 +27,7 @@ class WrapperFrameError : public std::exception {
   std::string text_;
 };
 
-// Header then data. Data longer than the frame area allows raises
+// Header then data. Data longer than the length field can announce raises
 // WrapperFrameError("APDU too long") before anything is built.
 std::vector<std::uint8_t> encode_wrapper_frame(const std::vector<std::uint8_t>& data);
 

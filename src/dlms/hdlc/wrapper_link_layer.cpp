@@ -1,5 +1,7 @@
 #include "dlms/hdlc/wrapper_link_layer.h"
 
+#include <algorithm>
+
 #include "phy/phy_exceptions.h"
 
 namespace sdk::dlms::link_layer {
@@ -21,7 +23,7 @@ void WrapperLinkLayer::send_information_frame() {
 }
 
 std::vector<std::uint8_t> WrapperLinkLayer::read_information_frame() {
-  receive_area_.fill(0);
+  std::fill(receive_area_.begin(), receive_area_.end(), 0);
   std::size_t count = 0;
   const auto started = clock().now();
   const auto timeout = std::chrono::seconds(reply_timeout_);
@@ -31,14 +33,7 @@ std::vector<std::uint8_t> WrapperLinkLayer::read_information_frame() {
     } catch (const sdk::phy::PhyExceptionTimeout&) {
       // The reply time-out below decides.
     }
-    if (count >= kWrapperHeaderBytes) {
-      // A length the area cannot hold would never complete: refuse it now.
-      if (wrapper_frame_size(receive_area_.data()) > receive_area_.size()) {
-        check_wrapper_header(receive_area_.data());
-        throw WrapperFrameError("Frame too long");
-      }
-      if (wrapper_frame_complete(receive_area_.data(), count)) break;
-    }
+    if (wrapper_frame_complete(receive_area_.data(), count)) break;
     if (clock().now() - started > timeout) throw sdk::phy::PhyExceptionTimeout();
   }
   check_wrapper_header(receive_area_.data());

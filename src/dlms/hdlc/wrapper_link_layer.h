@@ -20,14 +20,16 @@ class WrapperLinkLayer : public LinkLayer {
 
   void connect(int) override {}
   void disconnect() override {}
-  // WrapperFrameError for a bad header or a frame longer than the receive
-  // area; PhyExceptionTimeout when no whole frame came in time.
+  // WrapperFrameError for a bad header; PhyExceptionTimeout when no whole
+  // frame came in time. The receive area holds the longest frame the length
+  // field allows, so a meter may use the whole PDU size the AARQ offers.
   std::vector<std::uint8_t> read_information_frame() override;
   void set_logical_address(std::uint16_t) override {}
   int phy_kind() const override { return phy_->kind(); }
   PhyHandle& phy() override { return phy_; }
   // The unnumbered flag means nothing here. WrapperFrameError("APDU too
-  // long") before anything is sent when the frame would exceed 600 bytes.
+  // long") before anything is sent when the gateway prefix and the APDU
+  // exceed what the length field can announce.
   void prepare_information_frame(const std::uint8_t* data, std::uint16_t length, bool unnumbered) override;
   void send_information_frame() override;
 
@@ -37,7 +39,7 @@ class WrapperLinkLayer : public LinkLayer {
   PhyHandle& phy_;
   std::uint16_t reply_timeout_;
   std::vector<std::uint8_t> send_frame_;
-  std::array<std::uint8_t, kWrapperFrameAreaBytes> receive_area_{};
+  std::vector<std::uint8_t> receive_area_ = std::vector<std::uint8_t>(kWrapperFrameAreaBytes);
 };
 
 }  // namespace sdk::dlms::link_layer
