@@ -1,13 +1,16 @@
 // Serial reads in slices: the caller sees the line's own time-out, the
-// transport is asked (and so looks for cancellation) once per slice.
+// transport is asked (and so looks for cancellation) once per slice.  Ports
+// claimed by the server's calls.
 #include "services/runner/sliced_reads.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <string>
+#include <thread>
 
 #include "phy/phy_exceptions.h"
+#include "services/runner/port_claims.h"
 
 namespace {
 
@@ -99,6 +102,25 @@ TEST(SlicedReads, AnInterByteLimitOrANewTimeOutIsHonoured) {
   EXPECT_EQ(inner.configured.timeout.read_timeout_constant, 1000u);
   EXPECT_THROW(phy.read(&byte, 1), sdk::phy::PhyExceptionTimeout);
   EXPECT_EQ(inner.reads, 41);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PortClaims, APortIsOursUntilEveryClaimIsDropped) {
+  tvx::runner::PortClaims claims;
+  auto first = claims.claim("/dev/ttyS9");
+  auto second = claims.claim("/dev/ttyS9");
+  EXPECT_TRUE(claims.held("/dev/ttyS9"));
+  EXPECT_FALSE(claims.held("/dev/ttyS8"));
+  EXPECT_TRUE(claims.wait_released("/dev/ttyS8", std::chrono::milliseconds(0)));
+  first.reset();
+  EXPECT_TRUE(claims.held("/dev/ttyS9"));
+  std::thread ending([&second] { second.reset(); });
+  EXPECT_TRUE(claims.wait_released("/dev/ttyS9", std::chrono::seconds(10)));
+  ending.join();
+  EXPECT_FALSE(claims.held("/dev/ttyS9"));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace tvx::runner {
 
 // Long enough for an ending call to leave its current read slice and close
 // the port; short enough that a port busy with a long call fails promptly.
-inline constexpr std::chrono::milliseconds port_release_wait{300};
+inline constexpr std::chrono::milliseconds port_release_wait{1000};
 
 class PortClaims {
  public:
