@@ -143,14 +143,15 @@ void AbntClient::send_and_receive_block(std::uint8_t expected) {
 
 // Asks for no more than the scan says is missing: a serial line that waits
 // for the whole count then never waits past the end of a frame.
-bool AbntClient::read_some(std::size_t& received, std::size_t wanted) {
+std::size_t AbntClient::read_some(std::size_t& received, std::size_t wanted) {
   const std::size_t ask = std::max<std::size_t>(1, std::min(wanted, kReceiveAreaBytes - received));
   try {
-    const std::uint32_t n = phy_->read(receive_area_.data() + received, static_cast<std::uint32_t>(ask));
-    received += std::min<std::size_t>(n, ask);
-    return n > 0;
+    const std::size_t n =
+        std::min<std::size_t>(phy_->read(receive_area_.data() + received, static_cast<std::uint32_t>(ask)), ask);
+    received += n;
+    return n;
   } catch (const sdk::phy::PhyExceptionTimeout&) {
-    return false;  // the transport's read time-out ends one read, not the wait
+    return 0;  // the transport's read time-out ends one read, not the wait
   }
 }
 
@@ -186,13 +187,23 @@ void AbntClient::read_reply_frame(std::uint8_t expected) {
   receive_area_.fill(0);
   std::size_t received = 0;
   std::size_t wanted = kAbntReplyBytes;
+  std::size_t total = 0;
+  std::uint8_t first = 0;
   start_clock_ = clock_->now();
   for (;;) {
-    read_some(received, wanted);
+    const std::size_t n = read_some(received, wanted);
+    if (total == 0 && n > 0) first = receive_area_[received - n];
+    total += n;
     const AbntScan scan = scan_abnt_reply(receive_area_.data(), received, expected);
     if (settle(receive_area_.data(), received, scan)) return;
     wanted = scan.wanted;
-    if (waited_too_long()) throw sdk::phy::PhyExceptionTimeout();
+    if (waited_too_long()) {
+      // A meter that answered with one ACK or WAIT byte and nothing else
+      // answered: its reason, not a silent line.
+      if (total == 1 && first == kAbntAck) throw AbntErrorAck();
+      if (total == 1 && first == kAbntWait) throw AbntErrorWait();
+      throw sdk::phy::PhyExceptionTimeout();
+    }
   }
 }
 
@@ -346,7 +357,7 @@ AbntSerializer& AbntClient::read_fixed_frame(std::size_t size) {
   bool anything = false;
   start_clock_ = clock_->now();
   for (;;) {
-    anything = read_some(received, wanted) || anything;
+    anything = read_some(received, wanted) > 0 || anything;
     const AbntScan scan = scan_abnt_fixed_frame(receive_area_.data(), received, size);
     if (settle(receive_area_.data(), received, scan)) break;
     wanted = scan.wanted;

@@ -73,7 +73,7 @@ class AbntClient {
   void receive_reply(std::uint8_t expected, ReplyWait wait);
   void read_reply_frame(std::uint8_t expected);
   void read_reply_or_ack();
-  bool read_some(std::size_t& received, std::size_t wanted);
+  std::size_t read_some(std::size_t& received, std::size_t wanted);
   bool waited_too_long() const;
 
   // Algorithm of every reply check before the echo test.

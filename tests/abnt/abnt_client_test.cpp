@@ -171,6 +171,36 @@ TEST_F(AbntClientTest, SilentMeterCostsRetriesPlusOneWrites) {
   }
 }
 
+TEST_F(AbntClientTest, LoneControlBytesAndCancellation) {
+  settings.retries = 2;
+  settings.timeout_s = 1;
+  struct Case {
+    Bytes answer;
+    std::string expected;
+    std::size_t writes;
+  };
+  // A lone ACK or WAIT is the meter's answer (no retry); a lone NAK asks for
+  // the frame again, which the retries do.
+  for (const auto& c : std::vector<Case>{{{0x06}, "AbntErrorAck", 1},
+                                         {{0x10}, "AbntErrorWait", 1},
+                                         {{0x15}, "Timeout while reading from phy layer", 3},
+                                         {{0x06, 0x06}, "Timeout while reading from phy layer", 3}}) {
+    FakeLine lone;
+    lone.responder = [&](const Bytes&) { return std::vector<Bytes>{c.answer}; };
+    AbntClient client(settings, lone, lone);
+    EXPECT_EQ(raised([&] { client.execute(0x14, kNothing); }), c.expected);
+    EXPECT_EQ(lone.writes.size(), c.writes);
+  }
+
+  // Cancellation ends the exchange at once: never retried, never swallowed.
+  struct Cancelled : FakeLine {
+    std::uint32_t read(std::uint8_t*, std::uint32_t) override { throw sdk::phy::PhyExceptionCancelled(); }
+  } cancelled;
+  AbntClient client(settings, cancelled, cancelled);
+  EXPECT_THROW(client.execute(0x14, kNothing), sdk::phy::PhyExceptionCancelled);
+  EXPECT_EQ(cancelled.writes.size(), 1u);
+}
+
 TEST_F(AbntClientTest, ShortWriteIsNotRetried) {
   line.short_write = 10;
   settings.retries = 3;

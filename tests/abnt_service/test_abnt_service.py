@@ -26,6 +26,7 @@ with open(TABLE_PATH, "w", encoding="utf-8") as fh:
     json.dump(TABLE, fh)
 
 PHY_TIMEOUT, PHY_UNKNOWN = 1, 3
+WAIT, ACK = 6, 7
 NOT_IMPLEMENTED, CMD_NOT_ENABLED, INVALID_ADDRESS_MODE, INVALID_PAYLOAD, INVALID_CMD_TYPE = 4, 11, 22, 30, 31
 
 
@@ -120,6 +121,10 @@ ROWS = [
           expect=t.Expect(check=text_of("EF", 498))),
     t.Row("0x98 with 0x32 first is sent whole", "AbntClientCommand", request("98", "3201"),
           expect=t.Expect(check=text_of("123456783277", 510))),
+    t.Row("a lone ACK for an answer", "AbntClientCommand", request("14", retries=2, timeout=1),
+          sim=t.SimState(faults=["ack:on=14"]), expect=reason(ACK)),
+    t.Row("a lone WAIT for an answer", "AbntClientCommand", request("14", timeout=1),
+          sim=t.SimState(faults=["wait:on=14"]), expect=reason(WAIT)),
     t.Row("command the meter lacks", "AbntClientCommand", request("77"), expect=reason(NOT_IMPLEMENTED)),
     t.Row("occurrence frame", "AbntClientCommand", request("51"), expect=reason(CMD_NOT_ENABLED)),
     t.Row("0x98 without payload", "AbntClientCommand", request("98"),
