@@ -30,7 +30,8 @@ WAIT, ACK = 6, 7
 NOT_IMPLEMENTED, CMD_NOT_ENABLED, INVALID_ADDRESS_MODE, INVALID_PAYLOAD, INVALID_CMD_TYPE = 4, 11, 22, 30, 31
 
 
-def request(cmd_id, payload=None, cmd_type=0, password=None, retries=0, timeout=0, address_mode=0, phy=True):
+def request(cmd_id, payload=None, cmd_type=0, password=None, retries=0, timeout=0, address_mode=0, phy=True,
+            serial=None):
     def build(m, link):
         req = m.service.AbntClientRequest()
         if phy:
@@ -42,6 +43,8 @@ def request(cmd_id, payload=None, cmd_type=0, password=None, retries=0, timeout=
         s.timeout_in_seconds = timeout
         if password is not None:
             s.password = password
+        if serial is not None:
+            s.meter_serial_number = serial
         req.cmd_params.cmd_id = cmd_id
         req.cmd_params.type = cmd_type
         if payload is not None:
@@ -92,6 +95,14 @@ def check_three_frames(case, replies, events):
     case.assertEqual(len([e for e in events if e[0] == "command"]), 3)
 
 
+def check_multipoint(case, replies, events):
+    sent = frames(replies, "data_tx")
+    case.assertEqual(len(sent), 1)
+    case.assertEqual(len(sent[0].split(" ")), 71)
+    case.assertEqual(sent[0][:17], "99 12 34 56 78 14", "address prefix, then the command")
+    case.assertEqual(replies[-1].data.value[:10], "0102030405")
+
+
 def text_of(prefix, digits):
     def check(case, replies, events):
         value = replies[-1].data.value
@@ -112,6 +123,8 @@ ROWS = [
     t.Row("silent meter with two retries", "AbntClientCommand", request("14", retries=2, timeout=1),
           sim=t.SimState(faults=["silence:on=14,count=0"]),
           expect=t.Expect(frames=True, result={"std.phy_exception.result": PHY_TIMEOUT}, check=check_three_frames)),
+    t.Row("multipoint frames carry the address prefix", "AbntClientCommand",
+          request("14", address_mode=1, serial="12345678"), expect=t.Expect(frames=True, check=check_multipoint)),
     t.Row("noise and a split answer", "AbntClientCommand", request("14"),
           sim=t.SimState(faults=["noise:on=14", "split:on=14,parts=5,gap_ms=20"]),
           expect=t.Expect(frames=True, check=check_plain_read)),
