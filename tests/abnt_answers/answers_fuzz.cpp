@@ -3,9 +3,12 @@
 // outside the frame, loop without end or fail in any other way.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <deque>
 
 #include "abnt/answers/abnt14522.h"
+#include "abnt/answers/load_profile_buffer.h"
 
 namespace {
 
@@ -16,6 +19,27 @@ void run(Decode decode) {
   } catch (const sdk::abnt::AbntParserError&) {
   } catch (const sdk::ByteBufferUnderflow&) {
   }
+}
+
+// Unpacks blocks without a link; aborts if a limit or a record is broken.
+class ProfileProbe : public sdk::abnt::LoadProfileBufferBase {
+ public:
+  using LoadProfileBufferBase::LoadProfileBufferBase;
+  using LoadProfileBufferBase::parse_block;
+  uint32_t handed_on = 0;
+
+ protected:
+  void decode_records(std::deque<sdk::abnt::LoadProfileRecord>& records) override {
+    ++handed_on;
+    records.pop_back();
+  }
+  void finish() override {}
+};
+
+void unpack_blocks(const sdk::ByteBuffer& block, uint32_t limit) {
+  ProfileProbe probe(nullptr, 0, limit);
+  for (int i = 0; i < 3; ++i) probe.parse_block(block);
+  if (probe.sample_count() > limit || probe.handed_on != probe.sample_count() / 3) std::abort();
 }
 
 }  // namespace
@@ -83,5 +107,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sdk::ByteBuffer r7 = at(7);
     abnt.execute_cmd98_4c(r7);
   });
+  if (!truncated) unpack_blocks(r1, data[0]);
   return 0;
 }
