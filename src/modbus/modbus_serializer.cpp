@@ -92,6 +92,9 @@ std::uint32_t ModbusSerializer::reread(std::size_t wanted) {
   if (room == 0) throw ModbusInvalidReplyException();
   const auto count = static_cast<std::uint32_t>(std::clamp<std::size_t>(wanted, 1, room));
   const std::uint32_t got = phy_.read(receive_.data() + received_, count);
+  // A read that brought nothing is a wait that ended empty, whatever the
+  // transport said, so that no receive loop can spin on it.
+  if (got == 0) throw phy::PhyExceptionTimeout();
   received_ += std::min<std::size_t>(got, count);
   return got;
 }

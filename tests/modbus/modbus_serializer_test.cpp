@@ -81,6 +81,23 @@ TEST_F(ModbusSerializerTest, AnEmptyWaitIsFollowedByOneMoreAfterAPause) {
   EXPECT_EQ(sleeper.sleeps, std::vector<std::chrono::milliseconds>{200ms});
 }
 
+// A transport that reports empty reads as zero bytes instead of a time-out.
+class EmptyReadsPhy : public ScriptedPhy {
+ public:
+  using ScriptedPhy::ScriptedPhy;
+  std::uint32_t read(std::uint8_t*, std::uint32_t) override {
+    ++reads;
+    return 0;
+  }
+};
+
+TEST_F(ModbusSerializerTest, AReadOfNothingIsAnEmptyWaitNotALoop) {
+  EmptyReadsPhy empty{clock};
+  ModbusSerializer over_empty{1, empty, clock, sleeper};
+  EXPECT_THROW(over_empty.read_rtu(kReadHoldingRegisters, {2, 17}), sdk::phy::PhyExceptionTimeout);
+  EXPECT_EQ(empty.reads, 2);
+}
+
 TEST_F(ModbusSerializerTest, RepliesThatAreNoValuesRaise) {
   auto read = [](ModbusSerializer& s) { s.read_rtu(kReadHoldingRegisters, {2, 17}); };
   answer({hex("02 03 04 00 01 E2 40 E2 A3")});
