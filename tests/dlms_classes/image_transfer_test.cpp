@@ -161,6 +161,41 @@ TEST_F(TransferFixture, MissingBlockIsResentBoundedly) {
   EXPECT_EQ(meter.sent_blocks.size(), 10u + ImageTransfer::kMaxBlockResends);
 }
 
+// A meter that alternates the block it reports missing still ends the
+// transfer: each block is sent again at most kMaxBlockResends times.
+TEST_F(TransferFixture, AlternatingMissingBlocksEndTheTransfer) {
+  meter.blocks = 10;
+  for (int i = 0; i < 500; ++i) meter.missing_reports.push_back(i % 2 == 0 ? 3 : 6);
+  EXPECT_THROW(run(1000, 4), DlmsErrorImageTransferBlockNotAccepted);
+  EXPECT_EQ(meter.sent_blocks.size(), 10u + 2 * ImageTransfer::kMaxBlockResends);
+}
+
+// The verify wait (90 s) ends as soon as the call is cancelled.
+TEST_F(TransferFixture, CancelDuringTheVerifyWaitEndsTheTransfer) {
+  class CancelOnLongWait : public sdk::phy::PhyCallbacks {
+   public:
+    explicit CancelOnLongWait(RecordingSleeper& slices) : slices_(slices) {}
+    bool check_cancelled() override {
+      long long slept = 0;
+      for (long long w : slices_.waits) slept += w;
+      if (slept >= 500) throw sdk::phy::PhyExceptionCancelled();  // cancelled half a second into a wait
+      return false;
+    }
+
+   private:
+    RecordingSleeper& slices_;
+  };
+  meter.blocks = 10;
+  image = std::make_unique<TestImage>(1000);
+  link_layer::CancellableSleeper cancellable(std::make_shared<CancelOnLongWait>(sleeper), sleeper);
+  ImageTransfer transfer(&client, Obis(0, 0, 44, 0, 0, 255), image.get(), 4, cancellable);
+  EXPECT_THROW(transfer.run(progress, ""), sdk::phy::PhyExceptionCancelled);
+  long long slept = 0;
+  for (long long w : sleeper.waits) slept += w;
+  EXPECT_LT(slept, 1000) << "the wait ended within a second of the cancellation";
+  EXPECT_EQ(count(Request::Action, 3), 1) << "cancelled in the verify wait";
+}
+
 TEST_F(TransferFixture, StatusZeroDuringPassesFailsAfterActivationSucceeds) {
   meter.blocks = 10;
   meter.status_after_read = [](uint8_t s) { return s == 1 ? uint8_t{0} : s; };

@@ -38,6 +38,9 @@ ImageTransfer::ImageTransfer(DlmsClient* client, const Obis& logical_name, Image
   }
 }
 
+ImageTransfer::ImageTransfer(DlmsClient* client, const Obis& logical_name, ImageBase* image, int32_t blocks_per_pass)
+    : ImageTransfer(client, logical_name, image, blocks_per_pass, client->sleeper()) {}
+
 void ImageTransfer::run(ImageObserver& observer, const std::string& public_key) {
   // Checked before the first request, so that a refused transfer leaves the meter untouched.
   if (blocks_per_pass_ < 1 || image_ == nullptr) throw DlmsErrorImageTransferInvalidParameters();
@@ -119,12 +122,7 @@ void ImageTransfer::finish_transfer() {
     return;
   }
   if (missing > total_blocks_) throw DlmsException(kInvalidData);  // no such block
-  if (missing == last_resent_block_) {
-    if (++resends_ > kMaxBlockResends) throw DlmsErrorImageTransferBlockNotAccepted();
-  } else {
-    last_resent_block_ = missing;
-    resends_ = 1;
-  }
+  if (++resends_[missing] > kMaxBlockResends) throw DlmsErrorImageTransferBlockNotAccepted();
   block_transfer(missing);
 }
 

@@ -4,6 +4,7 @@
 // progress reported to an observer.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -57,12 +58,16 @@ class ImageTransfer {
   static constexpr std::chrono::milliseconds kStatusPollPause{5000};
   // Cycles spent in the verify (activate) stage before the time limit is declared.
   static constexpr int kMaxStatusPolls = 60;
-  // Times one block that the meter keeps reporting missing is sent again.
+  // Times one block that the meter reports missing is sent again within one
+  // transfer, however its reports alternate between blocks.
   static constexpr int kMaxBlockResends = 3;
 
   // Blocks per pass below 1 is refused when the transfer runs, before any request.
   ImageTransfer(DlmsClient* client, const Obis& logical_name, ImageBase* image, int32_t blocks_per_pass,
-                link_layer::Sleeper& sleeper = link_layer::system_sleeper());
+                link_layer::Sleeper& sleeper);
+  // Waits as the client does, so the verify and activate waits end when the
+  // call is cancelled.
+  ImageTransfer(DlmsClient* client, const Obis& logical_name, ImageBase* image, int32_t blocks_per_pass);
 
   // Runs to stage 7 or raises; the public key must equal the image's.
   void run(ImageObserver& observer, const std::string& public_key);
@@ -122,8 +127,7 @@ class ImageTransfer {
   link_layer::Sleeper* sleeper_;
   int verify_polls_ = 0;
   int activate_polls_ = 0;
-  int64_t last_resent_block_ = -1;
-  int resends_ = 0;
+  std::map<uint32_t, int> resends_;  // block number -> times sent again
 };
 
 }  // namespace sdk::dlms::classes

@@ -188,7 +188,7 @@ void DlmsClient::recover(const DlmsException& failure, CosemAttributeDescriptor&
     case 6:
       if (n >= kMaxRepeats) break;
       disconnect();
-      sleeper_->sleep_for(kReconnectWait);
+      sleeper().sleep_for(kReconnectWait);
       reconnect_and_restart(descriptor, listener);
       return;
     default:

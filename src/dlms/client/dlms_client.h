@@ -77,7 +77,10 @@ class DlmsClient {
   bool unnumbered_frames() const { return unnumbered_frames_; }
   const DlmsClientSettings& settings() const { return settings_; }
   DlmsApplicationLayer& application_layer() { return application_; }
+  // Unset, the client waits as its link layer does.
   void set_sleeper(link_layer::Sleeper& sleeper) { sleeper_ = &sleeper; }
+  // The client's waits; the interface classes wait through them too.
+  link_layer::Sleeper& sleeper() { return sleeper_ != nullptr ? *sleeper_ : link_->sleeper(); }
 
  private:
   enum class Service { Get, Set, Action };
@@ -108,7 +111,7 @@ class DlmsClient {
   DlmsSerializer writer_;
   std::uint8_t failures_ = 0;
   bool unnumbered_frames_ = false;
-  link_layer::Sleeper* sleeper_ = &link_layer::system_sleeper();
+  link_layer::Sleeper* sleeper_ = nullptr;
 };
 
 }  // namespace sdk::dlms

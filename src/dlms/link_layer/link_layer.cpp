@@ -34,6 +34,12 @@ LinkLayer::LinkLayer(const DlmsClientSettings& settings)
       gateway_address_(settings.meter_serial_number().value_or(std::vector<std::uint8_t>{})),
       communication_mode_(static_cast<int>(settings.communication_mode())) {}
 
+void LinkLayer::set_cancellation(std::shared_ptr<sdk::phy::PhyCallbacks> callbacks) {
+  auto cancellable = std::make_unique<CancellableSleeper>(std::move(callbacks), *sleeper_);
+  sleeper_ = cancellable.get();
+  cancellable_sleeper_ = std::move(cancellable);
+}
+
 void LinkLayer::enable_gateway(const std::string& address) {
   gateway_enabled_ = true;
   gateway_address_.assign(address.begin(), address.end());

@@ -72,11 +72,14 @@ class LinkLayer {
   int communication_mode() const { return communication_mode_; }
 
   void set_sleeper(Sleeper& sleeper) { sleeper_ = &sleeper; }
+  // Every later wait of this link layer, and of a client over it that has no
+  // sleeper of its own, ends as soon as the call is cancelled.
+  void set_cancellation(std::shared_ptr<sdk::phy::PhyCallbacks> callbacks);
+  Sleeper& sleeper() { return *sleeper_; }
   void set_clock(Clock& clock) { clock_ = &clock; }
   void set_log_sink(InfoLog::Sink sink) { log_.set_sink(std::move(sink)); }
 
  protected:
-  Sleeper& sleeper() { return *sleeper_; }
   Clock& clock() { return *clock_; }
   const InfoLog& log() const { return log_; }
 
@@ -89,6 +92,7 @@ class LinkLayer {
   std::vector<std::uint8_t> gateway_address_;
   int communication_mode_;
   Sleeper* sleeper_ = &system_sleeper();
+  std::unique_ptr<Sleeper> cancellable_sleeper_;
   Clock* clock_ = &system_clock();
   InfoLog log_;
 };

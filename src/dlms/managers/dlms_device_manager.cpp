@@ -61,11 +61,7 @@ void build_dlms_stack(DlmsStack& stack, link_layer::PhyHandle& phy, const DlmsCl
   stack.client = options.client_takes_request_settings
                      ? std::make_unique<DlmsClient>(stack.link_layer.get(), *stack.client_params, settings)
                      : std::make_unique<DlmsClient>(stack.link_layer.get(), *stack.client_params);
-  if (options.callbacks != nullptr) {
-    stack.sleeper = std::make_unique<link_layer::CancellableSleeper>(options.callbacks);
-    stack.link_layer->set_sleeper(*stack.sleeper);
-    stack.client->set_sleeper(*stack.sleeper);
-  }
+  if (options.callbacks != nullptr) stack.link_layer->set_cancellation(options.callbacks);
 }
 
 }  // namespace sdk::dlms::managers

@@ -56,7 +56,6 @@ struct ManagerOptions {
 // service goes before the client, the client before the link layer, and
 // the transport after everything that refers to it.
 struct DlmsStack {
-  std::unique_ptr<link_layer::Sleeper> sleeper;  // the waits of link layer and client, when cancellable
   HdlcParameters hdlc_parameters;
   std::unique_ptr<link_layer::LinkLayer> link_layer;
   std::unique_ptr<DlmsClientParams> client_params;

@@ -19,6 +19,7 @@ DlmsAssociation::DlmsAssociation(CallEdge& edge, const Options& options)
                                            : std::make_shared<sdk::dlms::DlmsDataListenerEmpty>()),
       hdlc_(options.hdlc ? options.hdlc(settings_) : sdk::dlms::managers::make_hdlc_parameters(settings_, {})) {
   link_layer_ = sdk::dlms::link_layer::make_link_layer(edge.phy, settings_, &hdlc_);
+  if (edge.callbacks != nullptr) link_layer_->set_cancellation(edge.callbacks);  // waits end on cancellation
   client_params_ = std::make_unique<sdk::dlms::DlmsClientParams>(settings_, &data_listener_);
   client_ = options.client_takes_request_settings
                 ? std::make_unique<sdk::dlms::DlmsClient>(link_layer_.get(), *client_params_, settings_)
