@@ -1,5 +1,6 @@
 #include "jvd/jvd_serializer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "phy/phy_exceptions.h"
@@ -89,9 +90,13 @@ void JvdSerializer::transmit() {
 
 void JvdSerializer::receive_frame() {
   const long long limit_ms = static_cast<long long>(settings_.timeout) * 1000;
+  // A serial read waits for every byte asked for: ask only for the bytes that
+  // can complete a frame, so that no read waits past a frame's end.
+  std::size_t wanted = 1;
   for (;;) {
     try {
-      received_ += phy_.read(rx_.data() + received_, static_cast<std::uint32_t>(rx_.size() - received_));
+      const std::size_t ask = std::min(wanted, rx_.size() - received_);
+      received_ += phy_.read(rx_.data() + received_, static_cast<std::uint32_t>(ask));
     } catch (const phy::PhyExceptionTimeout&) {
     }
     const JvdFrameScan scan = scan_jvd_frame(rx_.data(), received_);
@@ -108,6 +113,7 @@ void JvdSerializer::receive_frame() {
       std::memmove(rx_.data(), rx_.data() + scan.consumed, received_ - scan.consumed);
       received_ -= scan.consumed;
     }
+    wanted = scan.wanted;
     if (utils::elapsed_ms(clock_, wait_started_) > limit_ms) throw phy::PhyExceptionTimeout();
   }
 }

@@ -1,5 +1,6 @@
 #include "jvg/water_meter_link.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "phy/phy_exceptions.h"
@@ -40,9 +41,13 @@ std::size_t WaterMeterLink::exchange(std::size_t length, const ExchangeLimits& l
 
 std::size_t WaterMeterLink::receive_frame(std::uint16_t timeout) {
   const long long limit_ms = static_cast<long long>(timeout) * 1000;
+  // A serial read waits for every byte asked for: ask only for the bytes that
+  // can complete a frame, so that no read waits past a frame's end.
+  std::size_t wanted = 1;
   for (;;) {
     try {
-      received_ += phy_.read(receive_.data() + received_, static_cast<std::uint32_t>(receive_.size() - received_));
+      const std::size_t ask = std::min(wanted, receive_.size() - received_);
+      received_ += phy_.read(receive_.data() + received_, static_cast<std::uint32_t>(ask));
       awake_ = true;
     } catch (const phy::PhyExceptionTimeout&) {
       awake_ = false;
@@ -60,6 +65,7 @@ std::size_t WaterMeterLink::receive_frame(std::uint16_t timeout) {
       std::memmove(receive_.data(), receive_.data() + scan.consumed, received_ - scan.consumed);
       received_ -= scan.consumed;
     }
+    wanted = scan.wanted;
     if (utils::elapsed_ms(clock_, receive_started_) > limit_ms) throw phy::PhyExceptionTimeout();
   }
 }

@@ -1,0 +1,1 @@
+"""Simulated single-phase recloser speaking Jvd frames (test code)."""

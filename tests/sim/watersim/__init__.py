@@ -1,0 +1,1 @@
+"""Simulated residential water meter speaking the Jvg and Vrk protocols (test code)."""
