@@ -26,7 +26,7 @@ void JvdSettings::set_destination_address(std::uint16_t address) {
   destination_address = address;
 }
 
-JvdSerializer::JvdSerializer(const JvdSettings& settings, phy::Phy& phy, utils::SteadyClock& clock)
+JvdSerializer::JvdSerializer(const JvdSettings& settings, phy::Phy& phy, utils::Clock& clock)
     : phy_(phy), clock_(clock), settings_(settings) {
   assign(tx_.data(), tx_.size());
   parser_.attach(rx_.data(), 0);
@@ -89,7 +89,7 @@ void JvdSerializer::transmit() {
 }
 
 void JvdSerializer::receive_frame() {
-  const long long limit_ms = static_cast<long long>(settings_.timeout) * 1000;
+  const std::chrono::seconds limit(settings_.timeout);
   // A serial read waits for every byte asked for: ask only for the bytes that
   // can complete a frame, so that no read waits past a frame's end.
   std::size_t wanted = 1;
@@ -114,7 +114,7 @@ void JvdSerializer::receive_frame() {
       received_ -= scan.consumed;
     }
     wanted = scan.wanted;
-    if (utils::elapsed_ms(clock_, wait_started_) > limit_ms) throw phy::PhyExceptionTimeout();
+    if (clock_.now() - wait_started_ > limit) throw phy::PhyExceptionTimeout();
   }
 }
 

@@ -13,7 +13,7 @@
 #include "jvd/jvd_frame.h"
 #include "jvd/jvd_parser.h"
 #include "phy/phy.h"
-#include "utils/steady_clock.h"
+#include "utils/waits.h"
 
 namespace sdk::jvd {
 
@@ -38,7 +38,7 @@ using JvdPayloadWriter = std::function<void(JvdSerializer&)>;
 // request directly. One serializer per request, used by one thread.
 class JvdSerializer : public ByteBuffer {
  public:
-  JvdSerializer(const JvdSettings& settings, phy::Phy& phy, utils::SteadyClock& clock = utils::system_steady_clock());
+  JvdSerializer(const JvdSettings& settings, phy::Phy& phy, utils::Clock& clock = utils::system_clock());
   JvdSerializer(const JvdSerializer&) = delete;
   JvdSerializer& operator=(const JvdSerializer&) = delete;
 
@@ -69,7 +69,7 @@ class JvdSerializer : public ByteBuffer {
   std::size_t tx_size_ = 0;
   std::size_t received_ = 0;
   phy::Phy& phy_;
-  utils::SteadyClock& clock_;
+  utils::Clock& clock_;
   JvdSettings settings_;
   JvdParser parser_;
   std::uint8_t retries_ = 0;

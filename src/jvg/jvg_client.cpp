@@ -26,7 +26,7 @@ void JvgMeterSettings::set_password(const std::string& text) {
   password = utils::hex_text_to_array<kPasswordBytes>(text);
 }
 
-JvgWaterMeterClient::JvgWaterMeterClient(const JvgMeterSettings& settings, phy::Phy& phy, utils::SteadyClock& clock)
+JvgWaterMeterClient::JvgWaterMeterClient(const JvgMeterSettings& settings, phy::Phy& phy, utils::Clock& clock)
     // A new client presumes the meter asleep: its first frame follows the preamble.
     : link_(phy, clock, false), settings_(settings) {
   writer_.assign(link_.send_area(), kWaterMeterAreaBytes);

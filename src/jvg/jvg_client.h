@@ -12,7 +12,7 @@
 #include "jvg/water_meter_frame.h"
 #include "jvg/water_meter_link.h"
 #include "phy/phy.h"
-#include "utils/steady_clock.h"
+#include "utils/waits.h"
 
 namespace sdk::jvg_water_meter {
 
@@ -44,8 +44,7 @@ constexpr std::uint16_t kJvgMaxPayloadBytes = kWaterMeterAreaBytes - 18;
 
 class JvgWaterMeterClient {
  public:
-  JvgWaterMeterClient(const JvgMeterSettings& settings, phy::Phy& phy,
-                      utils::SteadyClock& clock = utils::system_steady_clock());
+  JvgWaterMeterClient(const JvgMeterSettings& settings, phy::Phy& phy, utils::Clock& clock = utils::system_clock());
   JvgWaterMeterClient(const JvgWaterMeterClient&) = delete;
   JvgWaterMeterClient& operator=(const JvgWaterMeterClient&) = delete;
 

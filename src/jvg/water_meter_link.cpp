@@ -14,7 +14,7 @@ namespace {
 constexpr int kMaxFrameWrites = 5;
 }  // namespace
 
-WaterMeterLink::WaterMeterLink(phy::Phy& phy, utils::SteadyClock& clock, bool awake)
+WaterMeterLink::WaterMeterLink(phy::Phy& phy, utils::Clock& clock, bool awake)
     : phy_(phy), clock_(clock), awake_(awake) {
   preamble_.fill(kPreambleByte);
 }
@@ -40,7 +40,7 @@ std::size_t WaterMeterLink::exchange(std::size_t length, const ExchangeLimits& l
 }
 
 std::size_t WaterMeterLink::receive_frame(std::uint16_t timeout) {
-  const long long limit_ms = static_cast<long long>(timeout) * 1000;
+  const std::chrono::seconds limit(timeout);
   // A serial read waits for every byte asked for: ask only for the bytes that
   // can complete a frame, so that no read waits past a frame's end.
   std::size_t wanted = 1;
@@ -66,7 +66,7 @@ std::size_t WaterMeterLink::receive_frame(std::uint16_t timeout) {
       received_ -= scan.consumed;
     }
     wanted = scan.wanted;
-    if (utils::elapsed_ms(clock_, receive_started_) > limit_ms) throw phy::PhyExceptionTimeout();
+    if (clock_.now() - receive_started_ > limit) throw phy::PhyExceptionTimeout();
   }
 }
 

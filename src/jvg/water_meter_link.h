@@ -11,7 +11,7 @@
 
 #include "jvg/water_meter_frame.h"
 #include "phy/phy.h"
-#include "utils/steady_clock.h"
+#include "utils/waits.h"
 
 namespace sdk::jvg_water_meter {
 
@@ -32,7 +32,7 @@ class FrameNotWritten : public std::exception {
 class WaterMeterLink {
  public:
   // `awake`: whether the first exchange goes out without the preamble.
-  WaterMeterLink(phy::Phy& phy, utils::SteadyClock& clock, bool awake);
+  WaterMeterLink(phy::Phy& phy, utils::Clock& clock, bool awake);
   WaterMeterLink(const WaterMeterLink&) = delete;
   WaterMeterLink& operator=(const WaterMeterLink&) = delete;
 
@@ -56,7 +56,7 @@ class WaterMeterLink {
   std::array<std::uint8_t, kWaterMeterAreaBytes> receive_{};
   std::array<std::uint8_t, kPreambleBytes> preamble_{};
   phy::Phy& phy_;
-  utils::SteadyClock& clock_;
+  utils::Clock& clock_;
   bool awake_;
   unsigned timed_out_attempts_ = 0;
   std::size_t received_ = 0;

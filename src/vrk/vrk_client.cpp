@@ -50,7 +50,7 @@ void VrkMeterSettings::set_hmac_password(const std::string& text) {
                              VrkInvalidMeterHmacPasswordFormatException>(text);
 }
 
-VrkClient::VrkClient(const VrkMeterSettings& settings, phy::Phy& phy, utils::SteadyClock& clock)
+VrkClient::VrkClient(const VrkMeterSettings& settings, phy::Phy& phy, utils::Clock& clock)
     // The first command of a client goes out without the preamble.
     : link_(phy, clock, true), settings_(settings) {
   reader_.assign(link_.receive_area(), 0);

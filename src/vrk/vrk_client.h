@@ -12,7 +12,7 @@
 #include "jvg/water_meter_frame.h"
 #include "jvg/water_meter_link.h"
 #include "phy/phy.h"
-#include "utils/steady_clock.h"
+#include "utils/waits.h"
 #include "vrk/vrk_exceptions.h"
 
 namespace sdk::vrk {
@@ -62,7 +62,7 @@ constexpr std::uint16_t kVrkMaxCountedPayload = 480;
 
 class VrkClient {
  public:
-  VrkClient(const VrkMeterSettings& settings, phy::Phy& phy, utils::SteadyClock& clock = utils::system_steady_clock());
+  VrkClient(const VrkMeterSettings& settings, phy::Phy& phy, utils::Clock& clock = utils::system_clock());
   VrkClient(const VrkClient&) = delete;
   VrkClient& operator=(const VrkClient&) = delete;
 

@@ -1,15 +1,14 @@
 #pragma once
 // Test doubles for the Jvd, Jvg and Vrk layers, built on those of the
-// link-layer tests: a clock the test moves (also as the protocols' steady
-// clock) and a transport that answers each write from a script, here with a
-// limit on the bytes one write takes and an error raised by the next write.
+// link-layer tests: a clock the test moves and a transport that answers each
+// write from a script, here with a limit on the bytes one write takes and an
+// error raised by the next write.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "../dlms_link/fakes.h"
-#include "utils/steady_clock.h"
 
 namespace meter_protocols_test {
 
@@ -17,10 +16,7 @@ using dlms_link_test::Bytes;
 using dlms_link_test::concat;
 using dlms_link_test::hex;
 
-class FakeClock : public dlms_link_test::FakeClock, public sdk::utils::SteadyClock {
- public:
-  std::chrono::steady_clock::time_point now() override { return dlms_link_test::FakeClock::now(); }
-};
+using dlms_link_test::FakeClock;
 
 class ScriptedPhy : public dlms_link_test::ScriptedPhy {
  public:

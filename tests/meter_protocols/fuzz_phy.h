@@ -9,11 +9,11 @@
 
 #include "phy/phy.h"
 #include "phy/phy_exceptions.h"
-#include "utils/steady_clock.h"
+#include "utils/waits.h"
 
 namespace meter_protocols_fuzz {
 
-class FuzzClock : public sdk::utils::SteadyClock {
+class FuzzClock : public sdk::utils::Clock {
  public:
   std::chrono::steady_clock::time_point now() override { return now_; }
   void advance() { now_ += std::chrono::milliseconds(700); }
