@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Recloser simulator speaking Jvd frames, for tests (see jvdsim/device.py).
 
-Settings: address (default 0x0011), replies ({"0x10": "hex data after the echoed count"}), baud.
+Settings: address (default 0x0011), replies ({"0x10": "hex data after the echoed count"}), baud,
+turnaround_ms (pause before an answer, default 20).
 """
 import os
 import sys

@@ -4,7 +4,7 @@
 Settings: meter_number, password, hmac (hex), asleep, min_preamble, sleep_after_ms,
 replies ({"0x0102": "hex body"}), auth_commands ([{"id", "payload", "reply"}]),
 profiles ([{"capture_id", "entries_id", "header_id", "capture": [[code, size]],
-"header_word", "entries": ["hex"]}]), baud.
+"header_word", "entries": ["hex"]}]), baud, turnaround_ms (pause before an answer, default 20).
 """
 import os
 import sys

@@ -27,8 +27,8 @@ def encode(control: int, destination: int, source: int, data: bytes) -> bytes:
 class JvdDevice(Device):
     OWN_FAULTS = {"no_reply_bit", "wrong_address"}
 
-    def __init__(self, address: int = 0x0011, replies=None, faults=(), events=None, baud=9600):
-        super().__init__(faults, events, baud)
+    def __init__(self, address: int = 0x0011, replies=None, faults=(), events=None, baud=9600, turnaround_ms=20):
+        super().__init__(faults, events, baud, turnaround_ms)
         self.address = address
         # control code -> reply data after the echoed count
         self.replies = {int(k, 0) if isinstance(k, str) else k: bytes.fromhex(v) for k, v in (replies or {}).items()}
@@ -36,7 +36,7 @@ class JvdDevice(Device):
     @classmethod
     def from_config(cls, config: dict, faults=(), events=None):
         return cls(int(str(config.get("address", 0x11)), 0), config.get("replies"), faults, events,
-                   int(config.get("baud", 9600)))
+                   int(config.get("baud", 9600)), int(config.get("turnaround_ms", 20)))
 
     @staticmethod
     def frame_size(rx, i):

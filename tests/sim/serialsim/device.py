@@ -29,8 +29,12 @@ class Device:
 
     OWN_FAULTS = set()
 
-    def __init__(self, faults=(), events: EventLog = None, baud: int = 9600):
+    def __init__(self, faults=(), events: EventLog = None, baud: int = 9600, turnaround_ms: int = 20):
         self.events = events or EventLog()
+        # Time between the end of a request and the first byte of its answer,
+        # as a device takes it: a client's serial transport purges its input
+        # once its own write has left, and must not lose a quick answer.
+        self.turnaround_s = turnaround_ms / 1000.0
         self.faults = FaultPlan(faults, COMMON_KINDS | self.OWN_FAULTS)
         self.lock = threading.Lock()
         self.baud = baud
@@ -46,7 +50,10 @@ class Device:
 
     def reply(self, command, frame: bytes) -> list:
         self.events.emit("reply", command=hex(command), size=len(frame))
-        return self.faults.apply(command, frame, self.mutate, self.events.emit)
+        writes = self.faults.apply(command, frame, self.mutate, self.events.emit)
+        if writes:
+            writes[0].gap_s += self.turnaround_s
+        return writes
 
     def mutate(self, kind: str, frame: bytes) -> bytes:
         raise NotImplementedError

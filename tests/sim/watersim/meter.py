@@ -70,7 +70,7 @@ class WaterMeter(Device):
 
     def __init__(self, config: dict = None, faults=(), events=None):
         config = config or {}
-        super().__init__(faults, events, int(config.get("baud", 9600)))
+        super().__init__(faults, events, int(config.get("baud", 9600)), int(config.get("turnaround_ms", 20)))
         self.number = bytes.fromhex(config.get("meter_number", "0102030405060A"))
         self.password = bytes.fromhex(config.get("password", "A1B2C3"))
         self.key = bytes.fromhex(config.get("hmac", "00" * 64))
