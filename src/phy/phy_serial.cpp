@@ -17,7 +17,30 @@ using tvx::phy::PhyExceptionInvalidStopbits;
 // A short write is continued this many times before the write fails.
 constexpr int max_continuation_writes = 5;
 
+// What a wait that the time-out record leaves unlimited gets instead: the
+// default read time-out, and for a write that plus the time the bytes take
+// on the line (at most 12 bits per character).
+constexpr std::uint32_t unlimited_wait_bound_ms = 1000;
+constexpr std::uint32_t line_bits_per_byte = 12;
+
 }  // namespace
+
+PhyTimeout bounded_timeout(const PhyTimeout& timeout, std::uint32_t baudrate) {
+  PhyTimeout bounded = timeout;
+  // An inter-byte value of the largest number selects a read that returns at
+  // once or on the first byte; any other read with both totals 0 would wait
+  // without end for its full count.
+  const bool read_unlimited = timeout.inter_byte_timeout != 0xFFFFFFFFu && timeout.read_timeout_constant == 0 &&
+                              timeout.read_timeout_multiplier == 0;
+  if (read_unlimited) bounded.read_timeout_constant = unlimited_wait_bound_ms;
+  if (timeout.write_timeout_constant == 0 && timeout.write_timeout_multiplier == 0) {
+    bounded.write_timeout_constant = unlimited_wait_bound_ms;
+    bounded.write_timeout_multiplier = line_bits_per_byte * 1000 / std::max<std::uint32_t>(baudrate, 1) + 1;
+  }
+  return bounded;
+}
+
+namespace {}  // namespace
 
 int library_bytesize(std::int32_t code) {
   switch (code) {
@@ -98,7 +121,7 @@ bool PhySerial::open(const PhySerialConfig& settings) {
     apply_line_settings(line);
     port_->open();
     port_->set_rts(true);
-    port_->set_timeout(settings.timeout);
+    port_->set_timeout(bounded_timeout(settings.timeout, settings.baudrate));
   } catch (...) {
     // The library's reason is not passed on: the caller reports an open error.
     return false;
@@ -182,7 +205,7 @@ void PhySerial::configure(const PhySerialConfig& settings) {
     return;
   }
   apply_line_settings(line);
-  port_->set_timeout(settings.timeout);
+  port_->set_timeout(bounded_timeout(settings.timeout, settings.baudrate));
 }
 
 std::unique_ptr<Phy> make_phy_serial(const PhySerialConfig& settings, std::shared_ptr<PhyListener> listener,

@@ -52,6 +52,11 @@ std::unique_ptr<Phy> make_phy_serial(const PhySerialConfig& settings, std::share
 std::unique_ptr<Phy> make_phy_serial(const PhySerialConfig& settings, std::shared_ptr<PhyListener> listener,
                                      std::shared_ptr<PhyCallbacks> callbacks, std::unique_ptr<SerialPort> port);
 
+// The time-out record as the port gets it: a read or write wait that the
+// record leaves unlimited (both totals 0) is bounded, so that no call can
+// hang on a silent or blocked line.
+PhyTimeout bounded_timeout(const PhyTimeout& timeout, std::uint32_t baudrate);
+
 // Library values for the settings' codes; a code outside its list raises the
 // setting's PhyExceptionInvalid* class.
 int library_bytesize(std::int32_t code);

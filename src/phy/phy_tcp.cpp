@@ -4,8 +4,12 @@
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/write.hpp>
+#include <condition_variable>
 #include <iostream>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "phy/phy_exceptions.h"
 #include "phy/tcp_socket_errors.h"
@@ -29,7 +33,7 @@ void print_unmapped(const boost::system::error_code& error) { std::cout << error
 }  // namespace
 
 PhyTcp::PhyTcp(const PhyTcpSettings& settings, std::shared_ptr<PhyListener> listener,
-               std::shared_ptr<PhyCallbacks> callbacks)
+               std::shared_ptr<PhyCallbacks> callbacks, HostResolver resolver)
     : Phy(PHY_KIND_TCP, fmt::format("{}:{:1d}", settings.host, settings.port)),
       listener_(std::move(listener)),
       callbacks_(std::move(callbacks)),
@@ -37,6 +41,7 @@ PhyTcp::PhyTcp(const PhyTcpSettings& settings, std::shared_ptr<PhyListener> list
       host_(settings.host),
       read_window_(milliseconds(settings.read_window_ms > 0 ? settings.read_window_ms : 0)),
       connect_timeout_(positive_or(settings.connect_timeout_ms, default_connect_timeout_ms)),
+      resolver_(std::move(resolver)),
       socket_(io_) {}
 
 PhyTcp::~PhyTcp() {
@@ -44,37 +49,76 @@ PhyTcp::~PhyTcp() {
   socket_.close(ignored);
 }
 
-boost::system::error_code PhyTcp::try_connect(milliseconds deadline, boost::system::error_code& resolve_error) {
-  tcp::resolver resolver(io_);
+HostResolver system_host_resolver() {
+  return [](const std::string& host, const std::string& port, boost::system::error_code& error) {
+    boost::asio::io_context context;
+    tcp::resolver resolver(context);
+    std::vector<tcp::endpoint> endpoints;
+    for (const auto& entry : resolver.resolve(host, port, error)) endpoints.push_back(entry.endpoint());
+    return endpoints;
+  };
+}
+
+namespace {
+
+// One name resolution, shared with the thread that runs it: a resolution
+// still running at the deadline is left to finish alone.
+struct Resolution {
+  std::mutex mutex;
+  std::condition_variable finished_cv;
+  bool finished = false;
+  boost::system::error_code error;
+  std::vector<tcp::endpoint> endpoints;
+};
+
+}  // namespace
+
+boost::system::error_code PhyTcp::try_connect(milliseconds timeout, boost::system::error_code& resolve_error) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  resolve_error = {};
+  // The system's resolver cannot be interrupted, so it runs on a thread of
+  // its own and the deadline bounds the wait for it.
+  auto resolution = std::make_shared<Resolution>();
+  std::thread([resolution, resolve = resolver_, host = host_, port = fmt::format("{:1d}", port_)] {
+    boost::system::error_code error;
+    std::vector<tcp::endpoint> endpoints = resolve(host, port, error);
+    std::lock_guard<std::mutex> lock(resolution->mutex);
+    resolution->error = error;
+    resolution->endpoints = std::move(endpoints);
+    resolution->finished = true;
+    resolution->finished_cv.notify_all();
+  }).detach();
+  std::vector<tcp::endpoint> endpoints;
+  {
+    std::unique_lock<std::mutex> lock(resolution->mutex);
+    if (!resolution->finished_cv.wait_until(lock, deadline, [&] { return resolution->finished; })) {
+      return boost::asio::error::timed_out;
+    }
+    if (resolution->error) {
+      resolve_error = resolution->error;
+      return resolve_error;
+    }
+    endpoints = std::move(resolution->endpoints);
+  }
+
   boost::system::error_code connect_error = boost::asio::error::timed_out;
   bool finished = false;
-  resolve_error = {};
-  resolver.async_resolve(host_, fmt::format("{:1d}", port_),
-                         [&](const boost::system::error_code& error, const tcp::resolver::results_type& results) {
-                           if (error) {
-                             resolve_error = error;
-                             finished = true;
-                             return;
-                           }
-                           boost::asio::async_connect(socket_, results,
-                                                      [&](const boost::system::error_code& e, const tcp::endpoint&) {
-                                                        connect_error = e;
-                                                        finished = true;
-                                                      });
-                         });
+  boost::asio::async_connect(socket_, endpoints, [&](const boost::system::error_code& e, const tcp::endpoint&) {
+    connect_error = e;
+    finished = true;
+  });
   io_.restart();
-  io_.run_for(deadline);
+  io_.run_until(deadline);
   if (!finished) {
     // Out of time: cancel what is outstanding and let it complete here, so no
     // handler outlives this frame.
-    resolver.cancel();
     boost::system::error_code ignored;
     socket_.close(ignored);
     io_.restart();
     io_.run();
     return boost::asio::error::timed_out;
   }
-  return resolve_error ? resolve_error : connect_error;
+  return connect_error;
 }
 
 void PhyTcp::connect() {
@@ -201,8 +245,8 @@ std::uint32_t PhyTcp::write(const std::uint8_t* bytes, std::uint32_t length) {
 }
 
 std::unique_ptr<Phy> make_phy_tcp(const PhyTcpSettings& settings, std::shared_ptr<PhyListener> listener,
-                                  std::shared_ptr<PhyCallbacks> callbacks) {
-  auto phy = std::make_unique<PhyTcp>(settings, std::move(listener), std::move(callbacks));
+                                  std::shared_ptr<PhyCallbacks> callbacks, HostResolver resolver) {
+  auto phy = std::make_unique<PhyTcp>(settings, std::move(listener), std::move(callbacks), std::move(resolver));
   phy->connect();
   return phy;
 }

@@ -7,21 +7,30 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "phy/phy.h"
 #include "phy/phy_settings.h"
 
 namespace sdk::phy {
 
+// Resolves host and port (decimal text) to endpoints, setting error on
+// failure; it may block as long as the system's resolver does.
+using HostResolver = std::function<std::vector<boost::asio::ip::tcp::endpoint>(
+    const std::string& host, const std::string& port, boost::system::error_code& error)>;
+HostResolver system_host_resolver();
+
 class PhyTcp : public Phy {
  public:
-  PhyTcp(const PhyTcpSettings& settings, std::shared_ptr<PhyListener> listener,
-         std::shared_ptr<PhyCallbacks> callbacks);
+  PhyTcp(const PhyTcpSettings& settings, std::shared_ptr<PhyListener> listener, std::shared_ptr<PhyCallbacks> callbacks,
+         HostResolver resolver = system_host_resolver());
   ~PhyTcp() override;
 
-  // Resolves and connects within the settings' connection time-out.
+  // Resolves and connects within the settings' connection time-out: a name
+  // resolution that hangs counts against it too.
   void connect();
 
   std::uint32_t write(const std::uint8_t* bytes, std::uint32_t length) override;
@@ -45,11 +54,13 @@ class PhyTcp : public Phy {
   std::string host_;
   std::chrono::milliseconds read_window_;
   std::chrono::milliseconds connect_timeout_;  // also bounds each write
+  HostResolver resolver_;
   boost::asio::io_context io_;
   boost::asio::ip::tcp::socket socket_;
 };
 
 std::unique_ptr<Phy> make_phy_tcp(const PhyTcpSettings& settings, std::shared_ptr<PhyListener> listener,
-                                  std::shared_ptr<PhyCallbacks> callbacks);
+                                  std::shared_ptr<PhyCallbacks> callbacks,
+                                  HostResolver resolver = system_host_resolver());
 
 }  // namespace sdk::phy

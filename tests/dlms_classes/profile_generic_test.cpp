@@ -33,13 +33,15 @@ class CollectingListener : public ProfileGenericListener {
   }
   Rows taken_rows() { return {rows().begin(), rows().end()}; }
   std::vector<bool> results;
+  // The reply queue the listener reads in place: it lives as long as the
+  // listener, as the client's queue lives as long as the call.
+  ReplyBlocks queue;
 };
 
 Rows feed(CollectingListener& listener, const ReplyBlocks& blocks) {
-  ReplyBlocks queue;
   for (const auto& block : blocks) {
-    queue.push_back(block);
-    listener.on_data(queue);
+    listener.queue.push_back(block);
+    listener.on_data(listener.queue);
   }
   return listener.taken_rows();
 }

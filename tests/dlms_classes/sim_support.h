@@ -63,7 +63,7 @@ struct SimSession {
     sdk::phy::PhyTcpSettings tcp;
     tcp.host = "127.0.0.1";
     tcp.port = std::stoi(sim.where());
-    tcp.read_window_ms = 5;  // each read lasts its window: keep it short
+    tcp.read_window_ms = 200;  // a read returns once bytes arrived: the window only bounds silence
     phy = sdk::phy::make_phy_tcp(tcp, phy_listener, std::make_shared<NeverCancelled>());
     sdk::dlms::DlmsClientSettings settings;
     settings.set_communication_mode(3);

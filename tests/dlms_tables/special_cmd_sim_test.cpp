@@ -53,7 +53,7 @@ link_layer::PhyHandle open_tcp(const std::string& port) {
   sdk::phy::PhyTcpSettings settings;
   settings.host = "127.0.0.1";
   settings.port = std::stoi(port);
-  settings.read_window_ms = 20;
+  settings.read_window_ms = 200;  // a read returns once bytes arrived
   return sdk::phy::make_phy_tcp(settings, std::make_shared<sdk::phy::PhyListenerEmpty>(),
                                 std::make_shared<NeverCancelled>());
 }

@@ -157,6 +157,36 @@ TEST_F(PhySerialTest, SettingsOutsideTheirTablesRaiseTheirClass) {
   }
 }
 
+// Both totals 0 would leave a wait without end: the port gets bounds, on
+// opening and on a change of settings; records with limits pass unchanged.
+TEST_F(PhySerialTest, UnlimitedTimeOutsAreBounded) {
+  struct Case {
+    const char* name;
+    PhyTimeout given;
+    std::uint32_t baudrate;
+    PhyTimeout applied;
+  };
+  const Case cases[] = {
+      {"all zero", {0, 0, 0, 0, 0}, 9600, {0, 1000, 0, 1000, 2}},
+      {"all zero at 300 baud: the line time counts", {0, 0, 0, 0, 0}, 300, {0, 1000, 0, 1000, 41}},
+      {"inter-byte only", {50, 0, 0, 0, 0}, 9600, {50, 1000, 0, 1000, 2}},
+      {"return at once is no unlimited wait", {0xFFFFFFFFu, 0, 0, 500, 0}, 9600, {0xFFFFFFFFu, 0, 0, 500, 0}},
+      {"defaults", PhyTimeout{}, 9600, PhyTimeout{}},
+      {"limits kept", {0, 0, 5, 0, 3}, 9600, {0, 0, 5, 0, 3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PhySerialConfig settings = com3();
+    settings.set_baudrate(c.baudrate).set_timeout(c.given);
+    *port = PortState{};
+    auto phy = make(settings);
+    EXPECT_EQ(port->timeout, c.applied);
+    port->timeout = PhyTimeout{1, 1, 1, 1, 1};
+    phy->configure(settings);
+    EXPECT_EQ(port->timeout, c.applied);
+  }
+}
+
 TEST_F(PhySerialTest, LibraryCodesForEveryTransportCode) {
   for (int code = 0; code <= 3; ++code) EXPECT_EQ(library_bytesize(code), 5 + code);
   for (int code = 0; code <= 4; ++code) EXPECT_EQ(library_parity(code), code);

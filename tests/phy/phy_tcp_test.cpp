@@ -3,6 +3,9 @@
 
 #include <boost/asio/error.hpp>
 #include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -138,8 +141,12 @@ TEST_F(PhyTcpTest, WriteToAPeerThatWentAwayIsAFailureNotAShortSuccess) {
 }
 
 TEST_F(PhyTcpTest, WriteToAPeerThatStopsReadingEndsAtTheTimeout) {
-  TcpPeer peer(TcpPeer::after_request([](int fd) {
-    std::this_thread::sleep_for(2000ms);  // reads nothing more: the send buffer fills
+  // The peer reads nothing more until the test is over (30 s at most): the
+  // send buffer fills and stays full.
+  std::promise<void> over;
+  std::shared_future<void> test_over = over.get_future().share();
+  TcpPeer peer(TcpPeer::after_request([test_over](int fd) {
+    test_over.wait_for(30s);
     ::close(fd);
   }));
   PhyTcpSettings s;
@@ -151,8 +158,10 @@ TEST_F(PhyTcpTest, WriteToAPeerThatStopsReadingEndsAtTheTimeout) {
   const std::vector<std::uint8_t> flood(64u << 20, 0x33);
   const auto start = Clock::now();
   EXPECT_THROW(phy->write(flood.data(), static_cast<std::uint32_t>(flood.size())), PhyExceptionTimeout);
-  // The first piece and at most five continuations, each bounded by 100 ms.
-  EXPECT_LT(Clock::now() - start, 1500ms) << "the write waited for the peer instead of its time-out";
+  // The first piece and at most five continuations, each bounded by 100 ms;
+  // the margin is for a loaded machine, far below the peer's 30 s.
+  EXPECT_LT(Clock::now() - start, 10s) << "the write waited for the peer instead of its time-out";
+  over.set_value();
 }
 
 TEST_F(PhyTcpTest, ConnectionFailures) {
@@ -208,6 +217,33 @@ TEST_F(PhyTcpTest, ConnectionAttemptEndsAtItsDeadline) {
   EXPECT_LT(Clock::now() - start, 3s);
   for (int fd : fillers) ::close(fd);
   ::close(listener_fd);
+}
+
+// The system's resolver can hang (a silent name server); the connection
+// deadline covers it as well as the connection attempt.
+TEST_F(PhyTcpTest, NameResolutionThatHangsEndsAtTheConnectionDeadline) {
+  // Shared with the resolution's thread, which may outlive this test.
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable released_cv;
+    bool released = false;
+  };
+  auto gate = std::make_shared<Gate>();
+  auto hanging = [gate](const std::string&, const std::string&, boost::system::error_code&) {
+    std::unique_lock<std::mutex> lock(gate->mutex);
+    gate->released_cv.wait(lock, [&] { return gate->released; });
+    return std::vector<boost::asio::ip::tcp::endpoint>{};
+  };
+  PhyTcpSettings s;
+  s.host = "meter.example";
+  s.port = 4059;
+  s.connect_timeout_ms = 200;
+  const auto start = Clock::now();
+  EXPECT_THROW(make_phy_tcp(s, listener, callbacks, hanging), PhyExceptionTimeout);
+  EXPECT_LT(Clock::now() - start, 5s) << "the connection waited for the resolver";
+  std::lock_guard<std::mutex> lock(gate->mutex);
+  gate->released = true;
+  gate->released_cv.notify_all();
 }
 
 TEST_F(PhyTcpTest, CancelledBeforeAnySocketWork) {

@@ -1,6 +1,7 @@
 // The serial port over a pseudo-terminal: data both ways, the five time-out
 // values, purge, exclusive access, the two locks and the failure texts.
 #include <dirent.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -187,13 +188,22 @@ TEST(SerialPty, SecondOpenerIsRefusedUntilTheFirstCloses) {
   EXPECT_TRUE(second.isOpen());
 }
 
+// Two guards keep other programs off a claimed port: TIOCEXCL refuses their
+// open (not to a privileged process), and the advisory lock refuses every
+// program that asks for it, root included.
 TEST(SerialPty, OtherProgramsCannotOpenAClaimedPort) {
-  if (::geteuid() == 0) GTEST_SKIP() << "TIOCEXCL does not bind a privileged process";
   PtyPair pty;
   Serial port(pty.slave_path());
   const int fd = ::open(pty.slave_path().c_str(), O_RDWR | O_NOCTTY);
-  EXPECT_EQ(fd, -1);
-  EXPECT_EQ(errno, EBUSY);
+  const int open_error = errno;
+  if (::geteuid() != 0) {
+    EXPECT_EQ(fd, -1);
+    EXPECT_EQ(open_error, EBUSY);
+  } else {
+    ASSERT_GE(fd, 0) << "a privileged open passes TIOCEXCL";
+    EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(errno, EWOULDBLOCK);
+  }
   if (fd >= 0) ::close(fd);
 }
 

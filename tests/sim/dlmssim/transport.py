@@ -11,6 +11,11 @@ import time
 import tty
 
 POLL_S = 0.01
+# Time a meter on a serial line takes between the end of a request and the
+# first byte of its answer (20 ms, the least a meter on an optical or serial
+# port waits). A client that purges its input once its own write has left
+# must not lose an answer that came back at once.
+PTY_TURNAROUND_S = 0.020
 BAUD_OF_SPEED = {getattr(termios, "B%d" % b): b for b in
                  (50, 75, 110, 134, 150, 200, 300, 600, 1200, 1800, 2400, 4800, 9600, 19200, 38400, 57600,
                   115200, 230400)}
@@ -141,6 +146,8 @@ class PtyServer(Server):
                 continue
             self._watch_line()
             writes = self.feed_meter(data, self.line_baud)
+            if writes:
+                time.sleep(PTY_TURNAROUND_S)
             self.send_writes(writes, self._write, self.meter.baud, self.bits)
 
     def close(self):

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the whole suite with -fsanitize=address,undefined in build-asan/ and
+# runs every test there: any sanitizer report fails the test that raised it.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+BUILD_DIR="${SANITIZED_BUILD_DIR:-$ROOT/build-asan}"
+install_packages
+cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTVX_SANITIZE=address,undefined
+cmake --build "$BUILD_DIR" -j "$(nproc)"
+cd "$BUILD_DIR"
+# Leaks are reported at exit and fail the test too.
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --output-on-failure -j "$(nproc)" --timeout 900
