@@ -108,13 +108,22 @@ int voltage_class(float reference_voltage) {
 }
 
 std::optional<VoltageLimits> voltage_limits(float reference_voltage, std::int32_t numerator, std::int32_t denominator) {
-  if (!std::isfinite(reference_voltage) || reference_voltage < 0.0f || numerator < 0 || denominator <= 0) {
+  if (!std::isfinite(reference_voltage)) {
+    return std::nullopt;
+  }
+  return voltage_limits_of_class(reference_voltage, voltage_class(reference_voltage + 0.0f), numerator, denominator);
+}
+
+std::optional<VoltageLimits> voltage_limits_of_class(float reference_voltage, int voltage_class_index,
+                                                     std::int32_t numerator, std::int32_t denominator) {
+  if (!std::isfinite(reference_voltage) || reference_voltage < 0.0f || numerator < 0 || denominator <= 0 ||
+      voltage_class_index < 0 || voltage_class_index >= kVoltageClassCount) {
     return std::nullopt;
   }
   const float v = reference_voltage + 0.0f;  // -0 becomes +0
   const float n = static_cast<float>(numerator);
   const float d = static_cast<float>(denominator);
-  const auto& entries = voltage_limit_factors[static_cast<std::size_t>(voltage_class(v))];
+  const auto& entries = voltage_limit_factors[static_cast<std::size_t>(voltage_class_index)];
 
   std::array<float, kVoltageLimitCount + 1> values{};
   const auto reference = scaled_limit(v, n, d);  // N x V / D: same float result as V x N / D

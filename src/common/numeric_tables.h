@@ -58,6 +58,10 @@ struct VoltageLimits {
 // with. Empty for a non-finite or negative V, a negative N, a D that is not
 // positive, or a value too large to round to an integer.
 std::optional<VoltageLimits> voltage_limits(float reference_voltage, std::int32_t numerator, std::int32_t denominator);
+// The same with the class chosen by the caller; empty also for a class
+// outside 0..3.
+std::optional<VoltageLimits> voltage_limits_of_class(float reference_voltage, int voltage_class_index,
+                                                     std::int32_t numerator, std::int32_t denominator);
 
 // --- 2. DLMS exception reasons ------------------------------------------------
 

@@ -143,6 +143,20 @@ std::string clock_status_text(const ClockStatusFlags& flags) {
                            flags.invalid_clock_status, flags.daylight_saving_active);
 }
 
+std::string clock_status_to_text(int status) {
+  static constexpr std::pair<int, const char*> kBits[] = {
+      {0x01, "CRITICAL_ERROR"},  {0x02, "CLOCK_INVALID"},  {0x04, "DATA_NOT_VALID"},
+      {0x08, "DAYLIGHT_SAVING"}, {0x20, "CLOCK_ADJUSTED"}, {0x80, "POWER_DOWN"},
+  };
+  std::string out;
+  for (const auto& [bit, name] : kBits) {
+    if ((status & bit) == 0) continue;
+    if (!out.empty()) out += '\n';
+    out += name;
+  }
+  return out;
+}
+
 std::string date_text(const SdkDate& date, bool placeholder) {
   if (placeholder && !date_is_valid(date)) return kDatePlaceholder;
   return dmy_text(date.day, date.month, date.year);

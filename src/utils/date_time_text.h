@@ -38,6 +38,10 @@ ClockStatusFlags clock_status_flags(std::uint8_t status);
 std::string clock_status_text(bool invalid_value, bool doubtful_value, bool different_clock_base,
                               bool invalid_clock_status, bool daylight_saving_active);
 std::string clock_status_text(const ClockStatusFlags& flags);
+// The set bits of a profile status byte, one name a line in bit order:
+// CRITICAL_ERROR (bit 0), CLOCK_INVALID, DATA_NOT_VALID, DAYLIGHT_SAVING,
+// CLOCK_ADJUSTED (bit 5), POWER_DOWN (bit 7); bits 4, 6 and above 7 ignored.
+std::string clock_status_to_text(int status);
 
 // With `placeholder` set, a record that is not valid gives its placeholder.
 std::string date_text(const SdkDate& date, bool placeholder);

@@ -196,7 +196,7 @@ TEST(SpecialCommandsOnTheSimulator, SelvantoNgCaptureObjectsRoundTripAndRunTheCo
   EXPECT_EQ(columns[1], (CaptureObjCtx{381, 17}));
   EXPECT_EQ(columns[2], (CaptureObjCtx{57, 14}));
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0][0], sdk::utils::clock_status_text(sdk::utils::clock_status_flags(5)));
+  EXPECT_EQ(rows[0][0], "CRITICAL_ERROR\nDATA_NOT_VALID");
   EXPECT_EQ(rows[0][1], "29/02/2024 23:59:00");
   EXPECT_EQ(rows[0][2], "99999999");
 }

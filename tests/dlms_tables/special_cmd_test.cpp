@@ -32,7 +32,7 @@ TEST(DisplayText, ByUnitCodeAndDivisor) {
   for (const auto& [unit, divisor, text, shown] : cases) {
     EXPECT_EQ(display_text_of(unit, divisor, text, ""), shown) << text << " / " << divisor;
   }
-  EXPECT_EQ(display_text_of(23, 1, "137", ""), sdk::utils::clock_status_text(sdk::utils::clock_status_flags(137)));
+  EXPECT_EQ(display_text_of(23, 1, "137", ""), "CRITICAL_ERROR\nDAYLIGHT_SAVING\nPOWER_DOWN");
   EXPECT_EQ(display_text_of(38, 1, "13", "RAM_ERROR"), "RAM_ERROR");
   EXPECT_EQ(display_text_of(17, 1, "07E8021D04173B00FF800000", ""), "29/02/2024 23:59:00");
   EXPECT_THROW(display_text_of(0, 100, "12a", ""), std::exception);

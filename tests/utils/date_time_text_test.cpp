@@ -188,3 +188,14 @@ TEST(DateComputations, WeekdaysDurationsAndPacking) {
 
 }  // namespace
 }  // namespace sdk::utils
+
+TEST(ClockStatusToText, ProfileStatusBitsOneALine) {
+  const std::pair<int, std::string> cases[] = {
+      {0, ""},
+      {0x50, ""},  // bits 4 and 6 have no name
+      {0xA5, "CRITICAL_ERROR\nDATA_NOT_VALID\nCLOCK_ADJUSTED\nPOWER_DOWN"},
+      {0x101, "CRITICAL_ERROR"},  // above bit 7 ignored
+      {0x0A, "CLOCK_INVALID\nDAYLIGHT_SAVING"},
+  };
+  for (const auto& [status, text] : cases) EXPECT_EQ(sdk::utils::clock_status_to_text(status), text) << status;
+}

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "dlms/stack_constants.h"
-
 namespace sdk {
 
 void EnergyMeter::exec_alarm_clear(selvanto::IAlamrsClearCtx&) { throw utils::FunctionNotImplemented(); }
@@ -34,10 +32,36 @@ std::unique_ptr<dlms::CosemAttributeDescriptor> make_attribute_descriptor(uint16
 
 namespace sdk::dlms {
 
+DlmsParser& DlmsClassMixin::get_value(const Obis& logical_name, DlmsWriter access) {
+  return get_attribute(logical_name, 2, std::move(access));
+}
+
+DlmsParser& DlmsClassMixin::set_value(const Obis& logical_name, DlmsWriter value) {
+  return set_attribute(logical_name, 2, std::move(value));
+}
+
+DlmsParser& DlmsClassMixin::get_capture_time(const Obis& logical_name, DlmsWriter access) {
+  return get_attribute(logical_name, 5, std::move(access));
+}
+
+DlmsParser& DlmsClassMixin::get_attribute(const Obis& logical_name, uint16_t attribute, DlmsWriter access) {
+  CosemAttributeDescriptor descriptor(class_id_, logical_name, attribute);
+  return client_->get(descriptor, std::move(access), quiet_);
+}
+
+DlmsParser& DlmsClassMixin::set_attribute(const Obis& logical_name, uint16_t attribute, DlmsWriter value) {
+  CosemAttributeDescriptor descriptor(class_id_, logical_name, attribute);
+  return client_->set(descriptor, std::move(value));
+}
+
+DlmsParser& DlmsClassMixin::execute(const Obis& logical_name, uint16_t method, DlmsWriter parameters) {
+  CosemAttributeDescriptor descriptor(class_id_, logical_name, method);
+  return client_->action(descriptor, std::move(parameters));
+}
+
 DlmsParser& DlmsClassMixin::get(uint16_t class_id, const std::string& logical_name, uint16_t attribute) {
   auto descriptor = make_attribute_descriptor(class_id, logical_name, attribute);
-  DlmsClientListenerEmpty ignore;
-  return client_->get(*descriptor, kEmptyPayloadWriter, ignore);
+  return client_->get(*descriptor, kEmptyPayloadWriter, quiet_);
 }
 
 void DlmsClassMixin::set(uint16_t class_id, const std::string& logical_name, uint16_t attribute,

@@ -50,7 +50,7 @@ std::string display_text_of(int32_t unit, int32_t divisor, const std::string& te
       utils::check_hex_text(text);
       return utils::format_dlms_date_time_text(utils::hex_text_to_bytes(text), false);
     case tables::kUnitClockStatus:
-      return utils::clock_status_text(utils::clock_status_flags(utils::string_to_uint8(text, 255, 0)));
+      return utils::clock_status_to_text(utils::string_to_uint8(text, 255, 0));
     case tables::kUnitConverter:
       return converted_for_unit38;
     default:
