@@ -1,6 +1,7 @@
 #include "server/service_registry.h"
 
 #include "services/abnt/abnt_command_service.h"
+#include "services/dlt645/dlt645_command_service.h"
 #include "services/selvanto/selvanto_service_impl.h"
 #include "services/utils/app_info_service.h"
 #include "services/utils/serial_port_service.h"
@@ -29,7 +30,8 @@ const std::vector<ServiceEntry>& service_registry() {
       // tvx.selvanto_ng.SelvantoNG,
       // tvx.dlms.DlmsCommands,
       entry<abnt::AbntCommandsImpl>("tvx.abnt.AbntCommand"),
-      // tvx.dlt645.Dlt645Command, qz.MetrologyNg
+      entry<dlt645::Dlt645CommandsImpl>("tvx.dlt645.Dlt645Command"),
+      // qz.MetrologyNg
   };
   return registry;
 }

@@ -23,8 +23,9 @@ SERVICES = {
     "tvx.AppInfo": ("/tvx.AppInfo/GetAppName", True),
     "tvx.SerialPort": ("/tvx.SerialPort/ListSerialPorts", False),
     "tvx.abnt.AbntCommand": ("/tvx.abnt.AbntCommand/AbntClientCommand", True),
+    "tvx.dlt645.Dlt645Command": ("/tvx.dlt645.Dlt645Command/Dlt645ClientCommand", True),
 }
-BUILT = {"tvx.AppInfo", "tvx.SerialPort", "tvx.abnt.AbntCommand"}
+BUILT = {"tvx.AppInfo", "tvx.SerialPort", "tvx.abnt.AbntCommand", "tvx.dlt645.Dlt645Command"}
 # Registered services whose calls reach a device: an empty request names no
 # transport and is refused, but never as UNIMPLEMENTED.
 DEVICE_SERVICES = {

@@ -1,0 +1,1 @@
+"""A DL/T 645-2007 meter for tests, written from the frame format alone."""
