@@ -242,11 +242,16 @@ void Serial::SerialImpl::drainOutput(bool bounded, Clock::time_point deadline) {
     detail::drain_output(fd_);  // a port that cannot drain reports at its next write
     return;
   }
-  // tcdrain() has no time limit: look at the output queue until it is empty
-  // or the write time-out has passed.
+  // tcdrain() has no time limit of its own: look at the driver's output
+  // queue until it is empty or the write time-out has passed. Once it is
+  // empty, tcdrain() waits only for the bytes still in the UART, which the
+  // driver bounds by their line time; a queue that a stalled flow control
+  // keeps full is left at the deadline.
   std::size_t queued = 0;
-  while (detail::output_queue_bytes(fd_, queued) == 0 && queued > 0 && Clock::now() < deadline)
+  int error_number = 0;
+  while ((error_number = detail::output_queue_bytes(fd_, queued)) == 0 && queued > 0 && Clock::now() < deadline)
     std::this_thread::sleep_for(kDrainPollStep);
+  if (error_number == 0 && queued == 0) detail::drain_output(fd_);
 }
 
 std::size_t Serial::SerialImpl::write(const std::uint8_t* data, std::size_t size) {
