@@ -462,6 +462,13 @@ bool gcm_encrypt(const std::uint8_t key[16], const std::uint8_t iv[12], const st
   return true;
 }
 
+bool equal_in_constant_time(const std::uint8_t* a, const std::uint8_t* b, std::size_t length) {
+  // No early exit: every byte pair is compared.
+  std::uint8_t difference = 0;
+  for (std::size_t i = 0; i < length; ++i) difference = static_cast<std::uint8_t>(difference | (a[i] ^ b[i]));
+  return difference == 0;
+}
+
 int gcm_decrypt(const std::uint8_t key[16], const std::uint8_t iv[12], const std::uint8_t* ciphertext,
                 std::size_t length, const std::uint8_t* aad, std::size_t aad_length, const std::uint8_t* expected_tag,
                 std::uint8_t* plaintext, std::size_t tag_length) {
@@ -474,12 +481,7 @@ int gcm_decrypt(const std::uint8_t key[16], const std::uint8_t iv[12], const std
   const GcmSetup setup(key, iv);
   std::uint8_t computed[16];
   gcm_tag(setup.round_keys, setup.h, aad, aad_length, ciphertext, length, setup.j0, computed);
-  // No early exit: every byte pair is compared.
-  std::uint8_t difference = 0;
-  for (std::size_t i = 0; i < tag_length; ++i) {
-    difference = static_cast<std::uint8_t>(difference | (computed[i] ^ expected_tag[i]));
-  }
-  if (difference != 0) {
+  if (!equal_in_constant_time(computed, expected_tag, tag_length)) {
     if (length != 0) {
       std::memset(plaintext, 0, length);
     }

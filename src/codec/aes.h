@@ -50,6 +50,10 @@ int gcm_decrypt(const std::uint8_t key[16], const std::uint8_t iv[12], const std
                 std::size_t length, const std::uint8_t* aad, std::size_t aad_length, const std::uint8_t* expected_tag,
                 std::uint8_t* plaintext, std::size_t tag_length);
 
+// True when the two byte runs are equal; the time taken depends on the length
+// only, never on where the runs differ (for tags and authentication values).
+bool equal_in_constant_time(const std::uint8_t* a, const std::uint8_t* b, std::size_t length);
+
 // Building blocks, exposed for the callers that need one AES round key set
 // for many blocks (and for tests).
 void aes128_key_expansion(const std::uint8_t key[16], std::uint8_t round_keys[176]);

@@ -378,3 +378,18 @@ TEST(AesGcm, ConcurrentCallsKeepTheirOwnState) {
 }
 
 }  // namespace
+
+namespace sdk::codec {
+// Tags and authentication values are compared whole: a difference anywhere,
+// first byte or last, makes them unequal.
+TEST(ConstantTimeEqual, DifferenceAnywhereIsSeen) {
+  const std::uint8_t a[4] = {1, 2, 3, 4};
+  const std::uint8_t first[4] = {0, 2, 3, 4};
+  const std::uint8_t last[4] = {1, 2, 3, 5};
+  EXPECT_TRUE(equal_in_constant_time(a, a, 4));
+  EXPECT_FALSE(equal_in_constant_time(a, first, 4));
+  EXPECT_FALSE(equal_in_constant_time(a, last, 4));
+  EXPECT_TRUE(equal_in_constant_time(a, last, 3));
+  EXPECT_TRUE(equal_in_constant_time(a, first, 0));
+}
+}  // namespace sdk::codec

@@ -42,8 +42,10 @@ std::vector<std::uint8_t> expected_server_answer(const DlmsClientParams& params,
   const GcmIv iv = make_gcm_iv(title.data(), title.size(), counter);
   const std::vector<std::uint8_t> aad = gmac_aad(params, state.ctos);
   std::uint8_t tag[codec::kGcmTagBytes];
-  codec::gcm_encrypt(params.ek().data(), iv.data(), nullptr, 0, aad.data(), aad.size(), nullptr, tag);
-  if (compared.size() == kGcmTagBytes && std::equal(compared.begin(), compared.end(), tag)) {
+  if (!codec::gcm_encrypt(params.ek().data(), iv.data(), nullptr, 0, aad.data(), aad.size(), nullptr, tag)) {
+    throw DlmsException(kInternalError);
+  }
+  if (compared.size() == kGcmTagBytes && codec::equal_in_constant_time(compared.data(), tag, kGcmTagBytes)) {
     state.server_invocation_counter = counter;
     state.server_invocation_counter_seen = true;
   }
@@ -140,7 +142,8 @@ bool verify_server_response(const DlmsClientParams& params, cosem::DlmsAssociati
     log.info("Verify Challenger | Received: {}, Calculated: {}", hex_text(compared.data(), compared.size()),
              hex_text(expected.data(), expected.size()));
   }
-  return compared == expected;
+  return compared.size() == expected.size() &&
+         codec::equal_in_constant_time(compared.data(), expected.data(), expected.size());
 }
 
 }  // namespace sdk::dlms
