@@ -1,6 +1,10 @@
 #include "server/server.h"
 
+#include "common/dlms_server_settings.h"
+#include "common/reserved_counters.h"
+#include "dlms/client/ciphering.h"
 #include "server/connection_acceptor.h"
+#include "server/log/config.h"
 #include "server/log/logger.h"
 #include "server/service_registry.h"
 
@@ -19,6 +23,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -130,6 +135,19 @@ int fail(const std::string& message) {
   return 1;
 }
 
+// The DLMS settings of config.ini ([Dlms] hls_secret, hexadecimal, never
+// logged) and the invocation counters kept beside it, so that a restart never
+// repeats a counter under the same key.
+void configure_dlms(const std::filesystem::path& config_path) {
+  IniConfig config;
+  config.load(config_path);
+  sdk::common::DlmsServerSettings settings;
+  settings.hls_secret = sdk::common::SecretText(config.get(kDlmsHlsSecretKey, ""));
+  sdk::common::set_dlms_server_settings(settings);
+  sdk::dlms::InvocationCounterStore::process_wide().set_reservations(
+      std::make_shared<sdk::common::CounterStateFile>(config_path.parent_path() / kDlmsCounterStateFileName));
+}
+
 int serve(std::int32_t port) {
   if (port < 0 || port > kMaxPort) {
     std::cerr << fmt::format("Invalid server port {}: it must be 0 to {}", port, kMaxPort) << std::endl;
@@ -139,6 +157,7 @@ int serve(std::int32_t port) {
   raise_descriptor_limit();
 
   Logger::instance().init();
+  configure_dlms(kConfigFileName);
 
   const std::string address = fmt::format("0.0.0.0:{}", port);
   std::unique_ptr<ConnectionAcceptor> acceptor;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "dlms/client/authentication.h"
@@ -126,6 +129,61 @@ TEST(InvocationCounter, ContinuesPerKeyAndTitleAndStopsAtExhaustion) {
   EXPECT_EQ(store.next(ek, title), 1u);
   EXPECT_EQ(store.next(ek, title), 2u);
   EXPECT_EQ(store.next(ek, other_title), 1u);
+}
+
+// A state file in a fresh directory of its own.
+struct StateDir {
+  StateDir() {
+    char name[] = "/tmp/tvx_counters_XXXXXX";
+    path = ::mkdtemp(name);
+  }
+  ~StateDir() { std::filesystem::remove_all(path); }
+  std::filesystem::path file() const { return path / "dlms_counters.state"; }
+  std::filesystem::path path;
+};
+
+// Restarts never hand out a value twice: each store begins above the ceiling
+// the last one stored, and a ceiling is stored once per block of values.
+TEST(InvocationCounter, ReservedAheadSoARestartNeverRepeats) {
+  StateDir dir;
+  const std::array<std::uint8_t, 16> ek{};
+  const std::array<std::uint8_t, 8> title{1};
+  {
+    InvocationCounterStore first(std::make_shared<common::CounterStateFile>(dir.file()));
+    for (std::uint32_t i = 1; i <= 1001; ++i) ASSERT_EQ(first.next(ek, title), i);
+  }
+  InvocationCounterStore restarted(std::make_shared<common::CounterStateFile>(dir.file()));
+  EXPECT_EQ(restarted.next(ek, title), 2001u) << "above the second block's ceiling";
+  EXPECT_EQ(restarted.next(ek, {2}), 1u) << "another title has its own counter";
+  EXPECT_EQ((std::filesystem::status(dir.file()).permissions() & std::filesystem::perms::group_read),
+            std::filesystem::perms::none);
+
+  class Counting : public common::ReservedCounters {
+   public:
+    std::uint32_t ceiling(const common::CounterId&) override { return 0; }
+    void reserve(const common::CounterId&, std::uint32_t value) override { stored.push_back(value); }
+    std::vector<std::uint32_t> stored;
+  };
+  auto counting = std::make_shared<Counting>();
+  InvocationCounterStore blocks(counting);
+  for (int i = 0; i < 2500; ++i) blocks.next(ek, title);
+  EXPECT_EQ(counting->stored, (std::vector<std::uint32_t>{1000, 2000, 3000}));
+}
+
+// A state file that cannot be written or read fails the ciphered call with
+// the counter's reason; no value is handed out that a restart could repeat.
+TEST(InvocationCounter, UnusableStateFileFailsInsteadOfReusing) {
+  const std::array<std::uint8_t, 16> ek{};
+  const std::array<std::uint8_t, 8> title{1};
+  InvocationCounterStore nowhere(std::make_shared<common::CounterStateFile>("/nonexistent-dir/dlms_counters.state"));
+  EXPECT_EQ(dlms_code([&] { nowhere.next(ek, title); }), 28);
+  StateDir dir;
+  {
+    std::ofstream broken(dir.file());
+    broken << "not a counter line\n";
+  }
+  InvocationCounterStore corrupt(std::make_shared<common::CounterStateFile>(dir.file()));
+  EXPECT_EQ(dlms_code([&] { corrupt.next(ek, title); }), 28);
 }
 
 TEST(Authentication, HlsGmacPublicExample) {

@@ -3,9 +3,14 @@
 // prefix, and the link-level faults.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "common/reserved_counters.h"
 #include "dlms/client/dlms_client.h"
 #include "dlms/hdlc/hdlc_link_layer.h"
 #include "dlms/link_layer/hdlc_exception.h"
+#include "dlms/link_layer/link_layer_factory.h"
 #include "dlms/managers/dlms_device_manager.h"
 #include "line_speed.h"
 #include "phy/phy_exceptions.h"
@@ -166,4 +171,52 @@ TEST(SimulatorEndToEnd, HlsUsesTheConfiguredSecretAndNeverZeros) {
     session.stack.client->disconnect();
     EXPECT_TRUE(sim.saw("EVENT hls_pass3 mechanism=" + std::to_string(mechanism) + " accepted=1"));
   }
+}
+
+// A meter that remembers the last invocation counter of each client for good
+// refuses any counter it has seen. The client's counters survive a restart
+// through the state file: a new process (a new store over the same file) is
+// accepted, where one starting again at 1 is refused.
+TEST(SimulatorEndToEnd, CipheredCallsAfterARestartAreNotReplays) {
+  char name[] = "/tmp/tvx_counters_XXXXXX";
+  const std::filesystem::path dir = ::mkdtemp(name);
+  const std::filesystem::path state = dir / "dlms_counters.state";
+  SimProcess sim({"--tcp", "--link", "hdlc", "--set", "replay_check=persistent"});
+  ASSERT_FALSE(sim.ready().empty());
+  DlmsClientSettings settings = lls_settings(1);
+  settings.set_security_level(3);
+  settings.set_key_format(0);
+  settings.set_ak("D0D1D2D3D4D5D6D7D8D9DADBDCDDDEDF");
+  settings.set_ek("000102030405060708090A0B0C0D0E0F");
+  settings.set_lls_password("3030303030303030");
+  // One process: its own counter store, an association and a clock read.
+  auto run = [&](InvocationCounterStore& counters) {
+    link_layer::PhyHandle phy = open_tcp(sim.where());
+    DlmsDataListenerSlot listener = std::make_shared<DlmsDataListenerEmpty>();
+    HdlcParameters hdlc = managers::make_hdlc_parameters(settings, {managers::reading_public_or_management_client});
+    auto link = link_layer::make_link_layer(phy, settings, &hdlc);
+    DlmsClientParams params(settings, &listener);
+    DlmsClient client(link.get(), params, DlmsClientSettings(), counters);
+    client.connect();
+    CosemAttributeDescriptor clock(8, Obis(0, 0, 1, 0, 0, 255), 2);
+    DlmsClientListenerEmpty done;
+    const auto size = client
+                          .get(
+                              clock, [](DlmsSerializer&) {}, done)
+                          .read_octet_string()
+                          .size();
+    client.disconnect();
+    return size;
+  };
+  {
+    InvocationCounterStore before_restart(std::make_shared<sdk::common::CounterStateFile>(state));
+    EXPECT_EQ(run(before_restart), 12u);
+  }
+  InvocationCounterStore after_restart(std::make_shared<sdk::common::CounterStateFile>(state));
+  EXPECT_EQ(run(after_restart), 12u);
+  EXPECT_FALSE(sim.saw("EVENT replay", std::chrono::seconds(0)));
+  InvocationCounterStore forgetful;  // what every restart did before: counting from 1 again
+  EXPECT_ANY_THROW(run(forgetful));
+  EXPECT_TRUE(sim.saw("EVENT replay"));
+  std::filesystem::remove_all(dir);
 }

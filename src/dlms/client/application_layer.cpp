@@ -17,6 +17,7 @@ constexpr std::int32_t kMalformedAare = 8;
 constexpr std::int32_t kConnectionRejected = 9;
 constexpr std::int32_t kFailToAuthenticateServer = 18;
 constexpr std::int32_t kSecurityFail = 29;
+constexpr std::int32_t kInvocationCounterError = 28;
 constexpr std::int32_t kInvalidGetResponse = 30;
 constexpr std::int32_t kInvalidSetResponse = 31;
 constexpr std::int32_t kUnknownAccessResult = 32;
@@ -42,6 +43,10 @@ template <typename Build>
 std::vector<std::uint8_t> build_request(Build&& build) {
   try {
     return build();
+  } catch (const DlmsException& failure) {
+    // An invocation counter that is exhausted or cannot be reserved keeps its reason.
+    if (failure.code() == kInvocationCounterError) throw;
+    throw DlmsException(kInternalError);
   } catch (...) {
     throw DlmsException(kInternalError);
   }

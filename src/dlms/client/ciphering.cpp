@@ -56,19 +56,44 @@ InvocationCounterStore& InvocationCounterStore::process_wide() {
   return store;
 }
 
+void InvocationCounterStore::set_reservations(std::shared_ptr<common::ReservedCounters> reservations) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  reservations_ = std::move(reservations);
+  counters_.clear();
+}
+
 std::uint32_t InvocationCounterStore::next(const std::array<std::uint8_t, 16>& ek,
                                            const std::array<std::uint8_t, 8>& system_title) {
   std::uint8_t material[24];
   std::copy(ek.begin(), ek.end(), material);
   std::copy(system_title.begin(), system_title.end(), material + 16);
-  std::array<std::uint8_t, 32> id{};
+  common::CounterId id{};
   codec::sha256(material, sizeof material, id.data());
   std::fill(std::begin(material), std::end(material), std::uint8_t{0});
 
   std::lock_guard<std::mutex> lock(mutex_);
-  std::uint32_t& last = last_[id];
-  if (last == UINT32_MAX) throw DlmsException(kInvocationCounterError);
-  return ++last;
+  Counter& counter = counters_[id];
+  try {
+    if (reservations_ != nullptr && !counter.loaded) {
+      // Anything up to the stored ceiling may have been used before a restart.
+      counter.last = std::max(counter.last, reservations_->ceiling(id));
+      counter.ceiling = counter.last;
+      counter.loaded = true;
+    }
+    if (counter.last == UINT32_MAX) throw DlmsException(kInvocationCounterError);
+    const std::uint32_t value = counter.last + 1;
+    if (reservations_ != nullptr && value > counter.ceiling) {
+      const std::uint32_t ceiling =
+          counter.last > UINT32_MAX - kReservationBlock ? UINT32_MAX : counter.last + kReservationBlock;
+      reservations_->reserve(id, ceiling);
+      counter.ceiling = ceiling;
+    }
+    counter.last = value;
+    return value;
+  } catch (const common::CounterStateError&) {
+    // Never hand out a value that a restart could hand out again.
+    throw DlmsException(kInvocationCounterError);
+  }
 }
 
 GcmIv make_gcm_iv(const std::uint8_t* title, std::size_t title_length, std::uint32_t counter) {

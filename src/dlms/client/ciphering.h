@@ -5,10 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "common/reserved_counters.h"
 #include "dlms/client_params.h"
 #include "dlms/cosem/association_state.h"
 #include "dlms/link_layer/info_log.h"
@@ -25,21 +27,41 @@ inline constexpr std::size_t kGloBufferBytes = 1000;
 
 using GcmIv = std::array<std::uint8_t, 12>;
 
-// Invocation counters of the client, one per encryption key and system title,
-// kept for the life of the process: a new association continues where the
-// last one stopped, so no IV is ever used twice under one key.
+// Invocation counters of the client, one per encryption key and system title:
+// a new association continues where the last one stopped, so no IV is ever
+// used twice under one key. Given reservations, the counters also survive a
+// restart: values are handed out in blocks whose ceiling is stored first.
 class InvocationCounterStore {
  public:
+  // Values reserved by one stored ceiling.
+  static constexpr std::uint32_t kReservationBlock = 1000;
+
   static InvocationCounterStore& process_wide();
 
-  // One above the last value handed out for this key and title (1 at first).
-  // DlmsException 28 once the 32-bit counter is exhausted.
+  InvocationCounterStore() = default;
+  explicit InvocationCounterStore(std::shared_ptr<common::ReservedCounters> reservations)
+      : reservations_(std::move(reservations)) {}
+
+  // Where the ceilings are kept from now on (the server sets its state file
+  // once, before any association).
+  void set_reservations(std::shared_ptr<common::ReservedCounters> reservations);
+
+  // One above the last value handed out for this key and title (1 at first,
+  // or one above the stored ceiling). DlmsException 28 once the 32-bit
+  // counter is exhausted, or when its reservation cannot be stored.
   std::uint32_t next(const std::array<std::uint8_t, 16>& ek, const std::array<std::uint8_t, 8>& system_title);
 
  private:
+  struct Counter {
+    std::uint32_t last = 0;
+    std::uint32_t ceiling = 0;  // values up to here are reserved
+    bool loaded = false;
+  };
+
   std::mutex mutex_;
+  std::shared_ptr<common::ReservedCounters> reservations_;
   // Keyed by a digest of key and title, so the store holds no key.
-  std::map<std::array<std::uint8_t, 32>, std::uint32_t> last_;
+  std::map<common::CounterId, Counter> counters_;
 };
 
 // Title (8 bytes, else DlmsException 29) followed by the counter, most significant first.

@@ -18,6 +18,10 @@ inline constexpr const char* kDefaultConfigContent =
 inline constexpr const char* kLogEnabledKey = "Log.enabled";
 inline constexpr const char* kLogFileKey = "Log.file";
 inline constexpr const char* kDefaultLogFile = "tarvex_sdk";
+// The HLS secret of DLMS mechanisms 2 to 4 (32 hexadecimal digits; no default).
+inline constexpr const char* kDlmsHlsSecretKey = "Dlms.hls_secret";
+// Invocation counters of ciphered DLMS associations, beside the configuration.
+inline constexpr const char* kDlmsCounterStateFileName = "dlms_counters.state";
 
 // Removes " \t\n\r\v\f" from both ends (the C locale's white space).
 void trim_in_place(std::string& text);

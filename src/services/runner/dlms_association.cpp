@@ -1,5 +1,6 @@
 #include "services/runner/dlms_association.h"
 
+#include "common/dlms_server_settings.h"
 #include "dlms/dlms_exception.h"
 #include "dlms/link_layer/link_layer_factory.h"
 #include "dlms/managers/dlms_device_manager.h"
@@ -18,6 +19,10 @@ DlmsAssociation::DlmsAssociation(CallEdge& edge, const Options& options)
       data_listener_(options.data_listener ? options.data_listener
                                            : std::make_shared<sdk::dlms::DlmsDataListenerEmpty>()),
       hdlc_(options.hdlc ? options.hdlc(settings_) : sdk::dlms::managers::make_hdlc_parameters(settings_, {})) {
+  // The HLS secret is the server's setting, never a request's: without it
+  // mechanisms 2 to 4 are refused before anything is sent.
+  const sdk::common::SecretText secret = sdk::common::dlms_server_settings().hls_secret;
+  if (!secret.empty()) settings_.set_hls_secret(secret);
   link_layer_ = sdk::dlms::link_layer::make_link_layer(edge.phy, settings_, &hdlc_);
   if (edge.callbacks != nullptr) link_layer_->set_cancellation(edge.callbacks);  // waits end on cancellation
   client_params_ = std::make_unique<sdk::dlms::DlmsClientParams>(settings_, &data_listener_);
