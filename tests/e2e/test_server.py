@@ -234,6 +234,66 @@ class IdleConnections(unittest.TestCase):
         self.assertEqual(code, 0)
 
 
+def read_log(cwd):
+    try:
+        with open(os.path.join(cwd, "tarvex_sdk")) as f:
+            return f.read()
+    except FileNotFoundError:
+        return ""
+
+
+def wait_for_log(cwd, text, timeout=15.0):
+    """Waits (bounded) for the server's log to show the text."""
+    import time
+    deadline = time.monotonic() + timeout
+    while text not in read_log(cwd):
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.05)
+    return True
+
+
+class CancelOnAVanishedPort(unittest.TestCase):
+    """A call whose serial port vanishes in the middle of an exchange ends at
+    once when its client cancels: the cancellation is looked at before any
+    attempt to bring the port back. Seen from outside: a stop request right
+    after the cancel finds no call still running."""
+
+    def test_cancel_after_the_port_vanished_ends_the_call_at_once(self):
+        import e2e_table
+        import test_selvanto as selvanto
+        suite = selvanto.Selvanto
+        stubs = tempfile.mkdtemp(prefix="tvx-stubs-")
+        tvx_client.generate_stubs(ARGS.proto_root, e2e_table.schema_files(ARGS.proto_root, suite.PROTO_DIRS), stubs)
+        modules = e2e_table.Modules(dict({"phy": "phy.phy_layer_messages_pb2"}, **suite.MODULES))
+        cwd = tempfile.mkdtemp(prefix="tvx-vanish-")
+        with open(os.path.join(cwd, "config.ini"), "w") as f:
+            f.write("[Log]\nenabled = true\nfile = tarvex_sdk\n")
+        server = tvx_client.ServerProcess(ARGS.server, ["0"], cwd=cwd)
+        sim = e2e_table.SimProcess([os.path.join(e2e_table.SIM_DIR, "dlms_sim.py"), "--objects", selvanto.TABLE],
+                                   "pty")
+        try:
+            port = server.wait_listening()
+            self.assertTrue(port)
+            channel = grpc.insecure_channel(f"127.0.0.1:{port}")
+            stub = getattr(tvx_client.load(suite.SERVICE[0]), suite.SERVICE[1])(channel)
+            sim.command("FAULT silence:on=get")
+            call = stub.GetDateTime(selvanto.simple(modules, sim.phy(modules, False)), timeout=120)
+            sim.wait_event("get")
+            sim.proc.kill()  # the line goes away with the simulator
+            sim.proc.wait()
+            self.assertFalse(os.path.exists(sim.pty_path))
+            # The server meets the vanished line and starts its next attempt.
+            self.assertTrue(wait_for_log(cwd, "attempt 2"), read_log(cwd))
+            call.cancel()
+            channel.close()
+        finally:
+            sim.stop()
+            code, _ = server.stop(signal.SIGTERM)
+        self.assertEqual(code, 0)
+        self.assertNotIn("Calls still running after the stop request", read_log(cwd))
+
+
 class Shutdown(unittest.TestCase):
     def test_sigint_and_sigterm_end_in_order(self):
         for sig in (signal.SIGINT, signal.SIGTERM):
