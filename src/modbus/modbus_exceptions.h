@@ -45,6 +45,19 @@ class ModbusInvalidReplyException : public std::exception {
   const char* what() const noexcept override { return "ModbusInvalidReplyException"; }
 };
 
+// A register that must hold packed BCD digits holds a group above 9.
+class ModbusInvalidBcdValueException : public std::exception {
+ public:
+  const char* what() const noexcept override { return "ModbusInvalidBcdValueException"; }
+};
+
+// A request's Modbus slave address is not a decimal number from 0 to 255;
+// nothing was sent.
+class ModbusErrorInvalidModbusParameters : public std::exception {
+ public:
+  const char* what() const noexcept override { return "ModbusErrorInvalidModbusParameters"; }
+};
+
 // A write whose reply does not echo what was written.
 class ModbusErrorWriteNotConfirmedException : public std::exception {
  public:

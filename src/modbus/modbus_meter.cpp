@@ -4,6 +4,7 @@
 
 #include "modbus/modbus_exceptions.h"
 #include "modbus/modbus_meter_ids.h"
+#include "utils/calendar.h"
 
 namespace sdk::modbus {
 
@@ -95,10 +96,14 @@ ModbusValue ModbusMeter::get_water_meter_voltage_03h() {
   return {static_cast<float>(raw) * kVoltageStep, kUnitVolt};
 }
 
-// The register holds four BCD digits, each nibble taken as a digit.
+// The register holds four BCD digits; a group above 9 is no digit, and the
+// reading is refused rather than counted with its binary value.
 ModbusValue ModbusMeter::get_water_meter_voltage() {
-  const std::uint32_t digits = read_rtu(kIdVoltage, kReadInputRegisters).get_bcd_u16();
-  return {static_cast<float>(digits) * kVoltageStep, kUnitVolt};
+  const std::uint16_t raw = read_rtu(kIdVoltage, kReadInputRegisters).get_u16_be();
+  for (int shift = 0; shift < 16; shift += 4) {
+    if ((raw >> shift & 0x0F) > 9) throw ModbusInvalidBcdValueException();
+  }
+  return {static_cast<float>(utils::bcd16_to_uint(raw)) * kVoltageStep, kUnitVolt};
 }
 
 ModbusValue ModbusMeter::get_water_pressure_03h() {

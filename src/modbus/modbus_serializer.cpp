@@ -135,13 +135,20 @@ bool ModbusSerializer::take_reply(const ModbusFraming& framing, const ModbusExpe
 // pause, by one more; the second such wait ends the exchange. Bytes that do
 // not make a whole reply by then are judged by their head when they show
 // another device or function, else the exchange timed out.
+//
+// The first read asks for the whole reply a read request expects, so that
+// the usual answer comes in one transport read (and one frame record); a
+// shorter answer (an exception) is taken when the read's wait ends.
 ByteBuffer ModbusSerializer::receive_once(const ModbusFraming& framing, const ModbusExpectation& expected,
                                           std::size_t data_offset) {
   received_ = 0;
   bool paused = false;
   ByteBuffer reader;
   std::size_t wanted = 1;
+  std::size_t first_read = expected.data_bytes > 0 ? data_offset + expected.data_bytes + framing.trailer_bytes : 0;
   while (!take_reply(framing, expected, data_offset, reader, wanted)) {
+    wanted = std::max(wanted, first_read);
+    first_read = 0;
     try {
       reread(wanted);
     } catch (const phy::PhyExceptionTimeout&) {

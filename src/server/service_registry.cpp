@@ -1,6 +1,7 @@
 #include "server/service_registry.h"
 
 #include "services/abnt/abnt_command_service.h"
+#include "services/bulk_meter/bulk_meter_service_impl.h"
 #include "services/dlt645/dlt645_command_service.h"
 #include "services/selvanto/selvanto_service_impl.h"
 #include "services/utils/app_info_service.h"
@@ -22,7 +23,8 @@ const std::vector<ServiceEntry>& service_registry() {
   static const std::vector<ServiceEntry> registry = {
       entry<services::AppInfoServiceImpl>("tvx.AppInfo"),
       // tvx.MirathNgPlus, tvx.ext.MirathNgPlusExt, tvx.dr_ng.DrNg,
-      // tvx.BulkMeterProto, tvx.gateway.Gateway, tvx.Jvx330,
+      entry<services::BulkMeterServiceImpl>("tvx.BulkMeterProto"),
+      // tvx.gateway.Gateway, tvx.Jvx330,
       // tvx.MonophaseRecloser, tvx.residential_water_meter.ResidentialWaterMeter
       entry<services::SerialPortServiceImpl>("tvx.SerialPort"),
       // tvx.Tolm, tvx.TolmNG, tvx.TolmTHS, tvx.ext.TolmTHSExt,

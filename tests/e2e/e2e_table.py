@@ -23,8 +23,11 @@ A request builder takes (modules, phy) where phy is a filled
 tvx.PhyLayerParams for the simulator of the run, and returns the request.
 
 Simulators speak one line protocol: the first stdout line is
-"READY pty=PATH" or "READY tcp=HOST:PORT", then "EVENT name k=v ..." lines;
-stdin takes "FAULT spec", "CLEAR" and "QUIT".
+"READY pty=PATH" or "READY tcp=HOST:PORT", then "EVENT name k=v ..." lines
+(a field without "=" is kept under the key "_"); stdin takes "FAULT spec",
+"CLEAR" and "QUIT", and row commands such as "SET ..." answered "OK". A
+simulator is a Python script run by /usr/bin/python3 or any other program;
+SIM may name one per transport ({"pty": SimSpec(...), "tcp": SimSpec(...)}).
 """
 import argparse
 import os
@@ -51,7 +54,8 @@ class SimProcess:
 
     def __init__(self, command, transport, extra=()):
         self.transport = transport
-        args = ["/usr/bin/python3"] + list(command) + ["--" + transport] + list(extra)
+        interpreter = ["/usr/bin/python3"] if command[0].endswith(".py") else []
+        args = interpreter + list(command) + ["--" + transport] + list(extra)
         self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=subprocess.PIPE, text=True, bufsize=1)
         ready = self.proc.stdout.readline().strip()
@@ -73,7 +77,11 @@ class SimProcess:
             if line.startswith("EVENT "):
                 name, *fields = line[len("EVENT "):].split(" ")
                 with self._lock:
-                    self.events.append((name, dict(f.split("=", 1) for f in fields if "=" in f)))
+                    values = dict(f.split("=", 1) for f in fields if "=" in f)
+                    plain = [f for f in fields if "=" not in f]
+                    if plain:
+                        values["_"] = " ".join(plain)
+                    self.events.append((name, values))
                     self._lock.notify_all()
             else:
                 self._lines.put(line)
@@ -148,10 +156,11 @@ class SimSpec:
 
 class SimState:
     """What the simulator must do for one row: faults to add before the call
-    (removed after it)."""
+    (removed after it), and commands to run before it (kept)."""
 
-    def __init__(self, faults=()):
+    def __init__(self, faults=(), commands=()):
         self.faults = list(faults)
+        self.commands = list(commands)
 
 
 class Expect:
@@ -259,7 +268,7 @@ class TableCase(unittest.TestCase):
         grpc.channel_ready_future(cls.channel).result(timeout=10)
         module, stub_class = cls.SERVICE
         cls.stub = getattr(tvx_client.load(module), stub_class)(cls.channel)
-        cls.sims = {t: cls.SIM.start(t) for t in cls.TRANSPORTS}
+        cls.sims = {t: (cls.SIM[t] if isinstance(cls.SIM, dict) else cls.SIM).start(t) for t in cls.TRANSPORTS}
 
     @classmethod
     def tearDownClass(cls):
@@ -272,6 +281,8 @@ class TableCase(unittest.TestCase):
         sim = self.sims[transport]
         phy = sim.phy(self.modules, row.send_callbacks, row.timeout_in_seconds)
         request = row.request(self.modules, phy)
+        for text in row.sim.commands:
+            sim.command(text)
         for spec in row.sim.faults:
             sim.command("FAULT " + spec)
         mark = sim.mark()

@@ -2,7 +2,7 @@
 // tests and benchmark.
 //
 //   libmodbus_peer --tcp [--unit N] [--set SPEC]... [--quiet]
-//   libmodbus_peer --rtu [--baud N] [--turnaround-ms N] [--unit N] [--set SPEC]... [--quiet]
+//   libmodbus_peer --rtu|--pty [--baud N] [--turnaround-ms N] [--unit N] [--set SPEC]... [--quiet]
 //
 // --tcp serves one client at a time on a loopback port; --rtu runs the RTU
 // slave on one pseudo-terminal and relays it to a second one, whose path the
@@ -258,7 +258,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool has_value = i + 1 < argc;
-    if (arg == "--rtu") {
+    if (arg == "--rtu" || arg == "--pty") {
       rtu = true;
     } else if (arg == "--tcp") {
       rtu = false;

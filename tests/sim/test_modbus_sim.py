@@ -79,6 +79,7 @@ class Answers(unittest.TestCase):
             ("bad_crc", [good[:-1] + bytes((good[-1] ^ 0x5A,))]),
             ("short:drop=2", [good[:-2]]),
             ("split:at=3", [good[:3], good[3:]]),
+            ("few", [rtu_frame(1, bytes.fromhex("03020001"))]),
         ]
         for spec, expected in cases:
             with self.subTest(spec):

@@ -7,7 +7,7 @@ or "split:at=3,gap_ms=80". Keys:
   count   how many watched replies in a row it hits (default 0 = all from nth on)
   code    exception code (exception; default 4, device failure)
   at      bytes of the first piece (split; default 3); gap_ms pause before the rest (default 50)
-  drop    bytes left off the end (short; default 1)
+  drop    bytes left off the end (short), registers left out (few; default 1)
 Kinds:
   silence     no reply at all
   exception   an exception reply with `code` instead of the answer
@@ -15,12 +15,15 @@ Kinds:
   refuse      a write's echo carries 0x0000 as its value or quantity
   bad_crc     the RTU CRC's last byte is changed
   short       the reply lacks its last `drop` bytes
+  few         a register read's reply carries `drop` registers fewer, its
+              byte count and CRC matching what it carries
   split       the reply is written in two pieces, `gap_ms` apart
 """
 from dataclasses import dataclass
 from typing import Optional
 
-KINDS = {"silence", "exception", "wrong_unit", "refuse", "bad_crc", "short", "split"}
+KINDS = {"silence", "exception", "wrong_unit", "refuse", "bad_crc", "short", "split", "few"}
+READ_REGISTERS = (3, 4)
 
 
 @dataclass
@@ -80,6 +83,9 @@ def shape_pdu(kind: str, fault: Fault, unit: int, pdu: bytes):
         return (unit + 1) & 0xFF, pdu
     if kind == "refuse" and len(pdu) == 5:
         return unit, pdu[:3] + b"\x00\x00"
+    if kind == "few" and len(pdu) >= 2 and pdu[0] in READ_REGISTERS:
+        kept = max(0, pdu[1] - 2 * fault.drop)
+        return unit, bytes((pdu[0], kept)) + pdu[2:2 + kept]
     return unit, pdu
 
 
