@@ -316,14 +316,14 @@ TEST_F(ProfileOnClient, SecondBufferReadOnTheSameListenerStartsAfresh) {
   EXPECT_EQ(listener.rows().size(), 6u);
 }
 
-TEST_F(ProfileOnClient, CaptureObjectsStopAtAnUnexpectedTypeAndRaiseOnTruncation) {
+// A capture object of an unexpected type is a bad reply, not the end of a
+// shorter list: the read raises instead of handing on the objects before it.
+TEST_F(ProfileOnClient, CaptureObjectsRaiseAtAnUnexpectedTypeAndOnTruncation) {
   reply_with(
       {hex("01 03 02 04 12 00 03 09 06 01 00 01 08 00 FF 0F 02 12 00 00"
            " 02 04 11 00 08 09 06 00 00 01 00 00 FF 0F 02 12 00 00")});
   ProfileGeneric profile(load_profile, &client, nullptr);
-  auto objects = profile.read_capture_objects();
-  ASSERT_EQ(objects.size(), 1u);
-  EXPECT_EQ(objects[0], CaptureObject(3, "1.0.1.8.0.255", 2, 0));
+  EXPECT_THROW(profile.read_capture_objects(), DlmsParserInternalError);
 
   reply_with({hex("01 01 02 04 12 00 03 09 06 01 00")});
   try {

@@ -66,12 +66,9 @@ void ProfileGeneric::read_buffer_to_listener(const DlmsWriter& access) {
 std::deque<CaptureObject> ProfileGeneric::read_capture_objects() {
   DlmsParser& parser = get(descriptors_[kCaptureObjects], kEmptyPayloadWriter, false);
   std::deque<CaptureObject> objects;
-  try {
-    parser.read_array_header();
-    while (stream_has_unread(parser)) objects.push_back(read_capture_object(parser));
-  } catch (const DlmsParserInternalError&) {
-    // An element of an unexpected type ends the list; what came before stands.
-  }
+  // An element of an unexpected type raises: the list is the meter's whole answer or none.
+  parser.read_array_header();
+  while (stream_has_unread(parser)) objects.push_back(read_capture_object(parser));
   return objects;
 }
 
