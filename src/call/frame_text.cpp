@@ -1,5 +1,6 @@
 #include "call/frame_text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -86,11 +87,8 @@ std::string hex_text(const std::uint8_t* bytes, std::uint32_t count, const std::
   return text;
 }
 
-}  // namespace
-
-std::string frame_hex_text(const std::uint8_t* bytes, std::uint32_t count) { return hex_text(bytes, count, {}); }
-
-std::string frame_hex_text_for_log(const std::uint8_t* bytes, std::uint32_t count) {
+// The AARQ passwords of the frame, as a mask (empty when there is none).
+std::vector<bool> aarq_mask(const std::uint8_t* bytes, std::uint32_t count) {
   std::vector<bool> masked;
   // Every 0x60 is tried: a candidate that fails to parse (an address or data
   // byte) costs a bounded walk and must not hide a real AARQ after it.
@@ -101,6 +99,52 @@ std::string frame_hex_text_for_log(const std::uint8_t* bytes, std::uint32_t coun
       for (std::size_t i = secret.begin; i < secret.end; ++i) masked[i] = true;
     }
   }
+  return masked;
+}
+
+}  // namespace
+
+std::string frame_hex_text(const std::uint8_t* bytes, std::uint32_t count) { return hex_text(bytes, count, {}); }
+
+std::string frame_hex_text_for_log(const std::uint8_t* bytes, std::uint32_t count) {
+  return hex_text(bytes, count, aarq_mask(bytes, count));
+}
+
+FrameSecretMask::FrameSecretMask(std::vector<std::vector<std::uint8_t>> secrets) {
+  for (auto& secret : secrets) {
+    if (!secret.empty()) secrets_.push_back(std::move(secret));
+  }
+}
+
+std::string FrameSecretMask::text_for_log(const std::uint8_t* bytes, std::uint32_t count) {
+  std::vector<bool> masked = aarq_mask(bytes, count);
+  if (masked.empty()) masked.assign(count, false);
+  // The frame after the bytes kept from the frames before it.
+  std::vector<std::uint8_t> joined(history_);
+  joined.insert(joined.end(), bytes, bytes + count);
+  const std::size_t offset = history_.size();
+  auto mark = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = std::max(from, offset); i < to; ++i) masked[i - offset] = true;
+  };
+  std::size_t longest = 0;
+  for (const auto& secret : secrets_) {
+    longest = std::max(longest, secret.size());
+    for (std::size_t at = 0; at + secret.size() <= joined.size(); ++at) {
+      if (std::equal(secret.begin(), secret.end(), joined.begin() + static_cast<std::ptrdiff_t>(at))) {
+        mark(at, at + secret.size());
+      }
+    }
+    // A secret that the next frame may complete.
+    for (std::size_t k = std::min(secret.size() - 1, joined.size()); k > 0; --k) {
+      if (std::equal(secret.begin(), secret.begin() + static_cast<std::ptrdiff_t>(k),
+                     joined.end() - static_cast<std::ptrdiff_t>(k))) {
+        mark(joined.size() - k, joined.size());
+        break;
+      }
+    }
+  }
+  const std::size_t keep = std::min(joined.size(), longest > 0 ? longest - 1 : 0);
+  history_.assign(joined.end() - static_cast<std::ptrdiff_t>(keep), joined.end());
   return hex_text(bytes, count, masked);
 }
 

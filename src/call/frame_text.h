@@ -2,6 +2,7 @@
 // Text of a frame as streamed to clients and written to the log.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tvx::phy {
 
@@ -16,5 +17,22 @@ std::string frame_hex_text(const std::uint8_t* bytes, std::uint32_t count);
 // The challenge of a high-level AARQ sits in the same element and is masked
 // too: it is no secret, but telling the two apart is not worth the risk.
 std::string frame_hex_text_for_log(const std::uint8_t* bytes, std::uint32_t count);
+
+// Log texts of the frames of one call that knows its secrets (password, keys,
+// HLS secret): every run of a secret's bytes is written as "**" per byte,
+// whatever the frame around it (an AARQ, a SET or ACTION carrying a key), and
+// however the frames split it. The bytes at the end of a frame that begin a
+// secret are masked too, since the next frame may complete it. The AARQ
+// rule of frame_hex_text_for_log applies as well. One direction of traffic
+// per object; streamed frames never pass through here.
+class FrameSecretMask {
+ public:
+  explicit FrameSecretMask(std::vector<std::vector<std::uint8_t>> secrets);
+  std::string text_for_log(const std::uint8_t* bytes, std::uint32_t count);
+
+ private:
+  std::vector<std::vector<std::uint8_t>> secrets_;
+  std::vector<std::uint8_t> history_;  // the last bytes of the frames before, up to the longest secret
+};
 
 }  // namespace tvx::phy

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "call/frame_text.h"
 #include "phy/phy.h"
@@ -60,31 +61,35 @@ std::shared_ptr<sdk::phy::PhyListener> make_phy_listener(grpc::ServerWriterInter
 
 // Streams like PhyListenerGrpc and also logs each frame under a connection key.
 // The streamed reply carries the frame as it is; the logged line hides the
-// password of an AARQ (frame_hex_text_for_log).
+// password of an AARQ and every run of the call's secrets (FrameSecretMask).
 template <typename Reply>
 class PhyListenerLogGrpc : public PhyListenerGrpc<Reply> {
  public:
   PhyListenerLogGrpc(grpc::ServerWriterInterface<Reply>& writer, std::string protocol, std::string connection_key,
-                     tvx::Logger& logger = tvx::Logger::instance())
+                     tvx::Logger& logger = tvx::Logger::instance(), std::vector<std::vector<std::uint8_t>> secrets = {})
       : PhyListenerGrpc<Reply>(writer, std::move(protocol)),
         connection_key_(std::move(connection_key)),
-        logger_(logger) {}
+        logger_(logger),
+        rx_mask_(secrets),
+        tx_mask_(std::move(secrets)) {}
 
   void on_rx(const std::uint8_t* bytes, std::uint32_t count) override {
     PhyListenerGrpc<Reply>::on_rx(bytes, count);
     if (count == 0) return;
-    logger_.log(tvx::LogLevel::Info, "RX: [{}] {:s}", connection_key_, frame_hex_text_for_log(bytes, count));
+    logger_.log(tvx::LogLevel::Info, "RX: [{}] {:s}", connection_key_, rx_mask_.text_for_log(bytes, count));
   }
 
   void on_tx(const std::uint8_t* bytes, std::uint32_t count) override {
     PhyListenerGrpc<Reply>::on_tx(bytes, count);
     if (count == 0) return;
-    logger_.log(tvx::LogLevel::Info, "TX: [{}] {:s}", connection_key_, frame_hex_text_for_log(bytes, count));
+    logger_.log(tvx::LogLevel::Info, "TX: [{}] {:s}", connection_key_, tx_mask_.text_for_log(bytes, count));
   }
 
  private:
   std::string connection_key_;
   tvx::Logger& logger_;
+  FrameSecretMask rx_mask_;
+  FrameSecretMask tx_mask_;
 };
 
 }  // namespace tvx::phy
@@ -95,20 +100,23 @@ namespace sdk::phy {
 // key, with the password of an AARQ hidden (frame_hex_text_for_log).
 class PhyListenerLogEmpty : public PhyListener {
  public:
-  explicit PhyListenerLogEmpty(std::string connection_key, tvx::Logger& logger = tvx::Logger::instance())
-      : connection_key_(std::move(connection_key)), logger_(logger) {}
+  explicit PhyListenerLogEmpty(std::string connection_key, tvx::Logger& logger = tvx::Logger::instance(),
+                               std::vector<std::vector<std::uint8_t>> secrets = {})
+      : connection_key_(std::move(connection_key)), logger_(logger), rx_mask_(secrets), tx_mask_(std::move(secrets)) {}
 
   void on_rx(const std::uint8_t* bytes, std::uint32_t count) override {
-    logger_.log(tvx::LogLevel::Info, "RX: [{}] {:s}", connection_key_, tvx::phy::frame_hex_text_for_log(bytes, count));
+    logger_.log(tvx::LogLevel::Info, "RX: [{}] {:s}", connection_key_, rx_mask_.text_for_log(bytes, count));
   }
 
   void on_tx(const std::uint8_t* bytes, std::uint32_t count) override {
-    logger_.log(tvx::LogLevel::Info, "TX: [{}] {:s}", connection_key_, tvx::phy::frame_hex_text_for_log(bytes, count));
+    logger_.log(tvx::LogLevel::Info, "TX: [{}] {:s}", connection_key_, tx_mask_.text_for_log(bytes, count));
   }
 
  private:
   std::string connection_key_;
   tvx::Logger& logger_;
+  tvx::phy::FrameSecretMask rx_mask_;
+  tvx::phy::FrameSecretMask tx_mask_;
 };
 
 }  // namespace sdk::phy

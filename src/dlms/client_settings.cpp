@@ -58,6 +58,15 @@ void DlmsClientSettings::set_ek(const std::string& text) {
   store_key<DlmsSettingsErrorInvalidEkKey>(ek_, text, key_format_);
 }
 
+std::vector<std::vector<uint8_t>> DlmsClientSettings::secret_runs() const {
+  std::vector<std::vector<uint8_t>> runs;
+  if (lls_password_) runs.emplace_back(lls_password_->begin(), lls_password_->end());
+  for (const auto* key : {&ak_, &ek_, &hls_secret_}) {
+    if (*key) runs.emplace_back((*key)->begin(), (*key)->end());
+  }
+  return runs;
+}
+
 void DlmsClientSettings::set_hls_secret(const common::SecretText& hex) {
   store_key<DlmsSettingsErrorInvalidHlsSecret>(hls_secret_, hex.reveal(), kKeyFormatHex);
 }

@@ -74,6 +74,10 @@ class DlmsClientSettings {
   uint32_t server_address() const { return server_address_; }
   bool gateway() const { return gateway_; }
 
+  // The byte runs of the password, the keys and the HLS secret that were
+  // given, for the frame log to hide.
+  std::vector<std::vector<uint8_t>> secret_runs() const;
+
   // Whether an open client made with `other` can serve these settings; system
   // title, broadcast and server address take no part.
   bool operator==(const DlmsClientSettings& other) const;

@@ -224,4 +224,32 @@ TEST_F(ListenerLog, StreamedFrameKeepsThePasswordAndLoggedLineHidesIt) {
   EXPECT_EQ(logged_messages(), expected);
 }
 
+// What the call knows is hidden wherever it appears: an AARQ written in two
+// pieces (neither parses as an AARQ), and a SET that carries a key.
+TEST(FrameSecretMask, HidesTheCallsSecretsHoweverTheFramesSplitThem) {
+  const Bytes password = {0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0x38};
+  const Bytes key = {0xD0, 0xD1, 0xD2, 0xD3, 0xD4, 0xD5, 0xD6, 0xD7, 0xD8, 0xD9, 0xDA, 0xDB, 0xDC, 0xDD, 0xDE, 0xDF};
+  const Bytes aarq = hdlc(kLlsAarq);
+  const std::size_t password_at = kHdlcApduAt + kLlsPasswordAt;
+  for (std::size_t cut = password_at - 2; cut <= password_at + 9; ++cut) {
+    SCOPED_TRACE(cut);
+    tvx::phy::FrameSecretMask mask({password, key});
+    const Bytes first(aarq.begin(), aarq.begin() + static_cast<std::ptrdiff_t>(cut));
+    const Bytes second(aarq.begin() + static_cast<std::ptrdiff_t>(cut), aarq.end());
+    const std::string head = mask.text_for_log(first.data(), static_cast<std::uint32_t>(first.size()));
+    const std::string text = head + " " + mask.text_for_log(second.data(), static_cast<std::uint32_t>(second.size()));
+    EXPECT_EQ(text, masked_text(aarq, password_at, 8));
+  }
+  // A key-transfer SET: class 64, method 2, the key inside an octet-string.
+  const Bytes set =
+      hdlc(join({{0xC3, 0x01, 0xC1, 0x00, 0x40, 0x00, 0x00, 0x2B, 0x00, 0x00, 0xFF, 0x02, 0x01, 0x09, 0x10}, key}));
+  tvx::phy::FrameSecretMask mask({password, key});
+  EXPECT_EQ(mask.text_for_log(set.data(), static_cast<std::uint32_t>(set.size())),
+            masked_text(set, kHdlcApduAt + 15, 16));
+  // Frames without a secret are left as they are.
+  const Bytes get = hdlc(kGetRequest);
+  EXPECT_EQ(mask.text_for_log(get.data(), static_cast<std::uint32_t>(get.size())),
+            tvx::phy::frame_hex_text(get.data(), static_cast<std::uint32_t>(get.size())));
+}
+
 }  // namespace
