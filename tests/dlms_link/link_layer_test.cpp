@@ -189,6 +189,24 @@ TEST(HdlcLinkLayer, SegmentsBothWaysWithAnRrPerSegment) {
   EXPECT_EQ(layer->send_sequence(), 3);
 }
 
+// A segment lost on the way: after the response time-out the client sends
+// the same RR again, whose N(R) names the segment, and the meter repeats it.
+TEST(HdlcLinkLayer, LostSegmentIsAskedForAgain) {
+  HdlcRig rig;
+  auto layer = rig.make();
+  const Bytes field = concat({hex("E6 E7 00"), kClockReply});
+  int rrs = 0;
+  rig.phy->respond = [&](const Bytes& written) -> std::vector<Bytes> {
+    if (written[5] == 0x10) return {segment(Bytes(field.begin(), field.begin() + 10), i_control(0, 1), true)};
+    if (written[5] != rr_control(1)) return {};
+    if (++rrs == 1) return {};  // lost
+    return {segment(Bytes(field.begin() + 10, field.end()), i_control(1, 1), false)};
+  };
+  EXPECT_EQ(layer->exchange(kClockGet.data(), static_cast<std::uint16_t>(kClockGet.size()), false), kClockReply);
+  EXPECT_EQ(rrs, 2);
+  EXPECT_EQ(rig.phy->writes.size(), 3u) << "the request once, the RR twice";
+}
+
 TEST(HdlcLinkLayer, SegmentationFaults) {
   {  // an RR that does not acknowledge the segment
     HdlcRig rig;

@@ -49,39 +49,10 @@ int dlms_code(const std::function<void()>& call) {
   return -1;
 }
 
-std::string quarter_hour(int n) {
-  char text[32];
-  std::snprintf(text, sizeof text, "2024-01-%02dT%02d:%02d:00", 1 + n / 96, (n % 96) / 4, (n % 4) * 15);
-  return text;
-}
-
-// Clock, register, a data object and a load profile of `rows` quarter-hour rows.
-std::string meter_table(int rows, std::size_t data_bytes = 1) {
-  std::string profile;
-  for (int n = 0; n < rows; ++n) {
-    if (n) profile += ",";
-    profile += "[{\"datetime\": \"" + quarter_hour(n) + "\"}, {\"u32\": " + std::to_string(1000 + n) +
-               "}, {\"u16\": " + std::to_string(n) + "}]";
-  }
-  return R"({"objects": [
-      {"class_id": 8, "ln": "0.0.1.0.0.255"},
-      {"class_id": 3, "ln": "1.0.1.8.0.255", "value": {"u32": 123456}, "scaler": -1, "unit": 30},
-      {"class_id": 1, "ln": "0.0.96.1.0.255", "value": {"octets": ")" +
-         std::string(2 * data_bytes, 'A') + R"("}},
-      {"class_id": 7, "ln": "1.0.99.1.0.255", "capture_period": 900,
-       "capture_objects": [[8, "0.0.1.0.0.255", 2, 0], [3, "1.0.1.8.0.255", 2, 0], [3, "1.0.32.7.0.255", 2, 0]],
-       "rows": [)" +
-         profile + "]}]}";
-}
-
 const CosemAttributeDescriptor kObjectList(15, Obis(0, 0, 40, 0, 0, 255), 2);
 const CosemAttributeDescriptor kProfileBuffer(7, Obis(1, 0, 99, 1, 0, 255), 2);
 const CosemAttributeDescriptor kData(1, Obis(0, 0, 96, 1, 0, 255), 2);
 const CosemAttributeDescriptor kRegister(3, Obis(1, 0, 1, 8, 0, 255), 2);
-
-// HDLC with the usual 128-byte information field, every longer reply in segments.
-const std::vector<std::string> kSegmentingMeter{"--set",           "max_info_tx=128", "--set",
-                                                "max_info_rx=128", "--set",           "segment_replies=true"};
 
 void dump_on_failure(SimProcess& sim) {
   if (!::testing::Test::HasFailure()) return;
@@ -234,10 +205,12 @@ TEST(GeneralGlo, RepliesUnderTheAareTitleAreTakenOthersRefused) {
   EXPECT_EQ(dlms_code([&] { other.session->read_raw(kRegister); }), 29);
 }
 
-// A meter that checks the day of week takes the clock the client writes:
-// 2024-03-05 is a Tuesday, day 2.
-TEST(DayOfWeek, ClockSetCarriesTheStandardWeekday) {
-  SimLink link({"--tcp", "--link", "wrapper", "--set", "check_weekday=true"}, lls_settings(3));
+// A meter that checks the day of week takes the clock the client writes
+// (2024-03-05 is a Tuesday, day 2) and a range from Wednesday 2024-01-03.
+TEST(DayOfWeek, ClockSetAndRangeCarryTheStandardWeekday) {
+  TempFile objects(meter_table(300));
+  SimLink link({"--tcp", "--link", "wrapper", "--objects", objects.path(), "--set", "check_weekday=true"},
+               lls_settings(3));
   ASSERT_TRUE(link.ready());
   link.client().connect();
   CosemAttributeDescriptor clock(8, Obis(0, 0, 1, 0, 0, 255), 2);
@@ -247,4 +220,23 @@ TEST(DayOfWeek, ClockSetCarriesTheStandardWeekday) {
   const std::vector<std::uint8_t> now = link.session->read_clock();
   ASSERT_EQ(now.size(), 12u);
   EXPECT_EQ(now[3], 5);
+
+  const auto wednesday = [](DlmsSerializer& s) {
+    s.write_length(1);  // access selector 1 (by range): one untagged byte
+    s.write_structure([](DlmsSerializer& range) {
+      range.write_structure([](DlmsSerializer& clock_time) {
+        clock_time.write_long_unsigned(8)
+            .write_octet_string({0, 0, 1, 0, 0, 255})
+            .write_integer(2)
+            .write_long_unsigned(0);
+      });
+      range.write_date_time(sdk::utils::make_date_time(2024, 1, 3, 0, 0, 0, 0));
+      range.write_date_time(sdk::utils::make_date_time(2024, 1, 3, 23, 59, 0, 0));
+      range.write_array([](DlmsSerializer&) {});
+    });
+  };
+  const std::vector<std::uint8_t> rows = link.session->read_raw(kProfileBuffer, wednesday);
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_EQ(rows[0], 0x01);
+  EXPECT_EQ(rows[1], 96) << "the quarter hours of the Wednesday";
 }

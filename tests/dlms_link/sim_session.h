@@ -3,6 +3,7 @@
 // TCP) to the meter simulator, built by the managers' machinery.
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -58,6 +59,35 @@ class TempFile {
  private:
   std::string path_;
 };
+
+inline std::string quarter_hour(int n) {
+  char text[32];
+  std::snprintf(text, sizeof text, "2024-01-%02dT%02d:%02d:00", 1 + n / 96, (n % 96) / 4, (n % 4) * 15);
+  return text;
+}
+
+// Clock, register, a data object and a load profile of `rows` quarter-hour rows.
+inline std::string meter_table(int rows, std::size_t data_bytes = 1) {
+  std::string profile;
+  for (int n = 0; n < rows; ++n) {
+    if (n) profile += ",";
+    profile += "[{\"datetime\": \"" + quarter_hour(n) + "\"}, {\"u32\": " + std::to_string(1000 + n) +
+               "}, {\"u16\": " + std::to_string(n) + "}]";
+  }
+  return R"({"objects": [
+      {"class_id": 8, "ln": "0.0.1.0.0.255"},
+      {"class_id": 3, "ln": "1.0.1.8.0.255", "value": {"u32": 123456}, "scaler": -1, "unit": 30},
+      {"class_id": 1, "ln": "0.0.96.1.0.255", "value": {"octets": ")" +
+         std::string(2 * data_bytes, 'A') + R"("}},
+      {"class_id": 7, "ln": "1.0.99.1.0.255", "capture_period": 900,
+       "capture_objects": [[8, "0.0.1.0.0.255", 2, 0], [3, "1.0.1.8.0.255", 2, 0], [3, "1.0.32.7.0.255", 2, 0]],
+       "rows": [)" +
+         profile + "]}]}";
+}
+
+// HDLC with the usual 128-byte information field, every longer reply in segments.
+inline const std::vector<std::string> kSegmentingMeter{"--set",           "max_info_tx=128", "--set",
+                                                       "max_info_rx=128", "--set",           "segment_replies=true"};
 
 // LLS with the simulator's default password.
 inline sdk::dlms::DlmsClientSettings lls_settings(std::uint32_t mode) {

@@ -372,13 +372,17 @@ class HdlcLinkLayer(unittest.TestCase):
         meter, line, link, client = connected(segment_replies=True, max_info_tx=128, max_pdu=2048)
         link.send(hdlc.i_control(link.ns, link.nr), b"\xE6\xE6\x00" + get_apdu(7, PROFILE_LN, 2))
         info = b""
+        first = link.receive()
+        link.send(first.ns << 5 | hdlc.RR | hdlc.POLL_FINAL)    # N(R) names it again: lost on the way
+        self.assertEqual(link.receive(), first)
+        frame = first
         while True:
-            frame = link.receive()
             info += frame.info
             if not frame.segmented:
                 break
             self.assertEqual(len(frame.info), 128)
             link.send(((frame.ns + 1) % 8) << 5 | hdlc.RR | hdlc.POLL_FINAL)
+            frame = link.receive()
         self.assertEqual(info[3:5], bytes.fromhex("C401"))
         self.assertEqual(len(axdr.decode_all(info[7:]).value), 24)
         # a request in two segments: the meter acknowledges the first with RR

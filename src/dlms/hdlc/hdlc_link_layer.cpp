@@ -198,6 +198,21 @@ std::size_t HdlcLinkLayer::receive_in_sequence(std::chrono::steady_clock::time_p
   }
 }
 
+// A segment that does not come in time is asked for again with the same RR:
+// its N(R) names the frame the meter must send again. Bounded by the retry
+// setting, as the exchange's own repetitions are.
+std::size_t HdlcLinkLayer::receive_next_segment() {
+  for (std::uint16_t asked = 0;; ++asked) {
+    try {
+      return receive_in_sequence(clock().now(), true);
+    } catch (const sdk::phy::PhyExceptionTimeout&) {
+      if (asked >= retries()) throw;
+      log().info("Timeout while reading a segment, asking for it again");
+      send_receive_ready();
+    }
+  }
+}
+
 // A reply with the segmentation bit goes on in the next frame, which the
 // meter sends when the client's RR asks for it; the first segment alone
 // carries the LLC header. Each segment has the full response time-out.
@@ -205,7 +220,7 @@ std::vector<std::uint8_t> HdlcLinkLayer::read_information_frame() {
   const std::size_t n = parameters_.server_address().size();
   std::vector<std::uint8_t> reply;
   for (bool first = true;; first = false) {
-    const std::size_t size = receive_in_sequence(clock().now(), !first);
+    const std::size_t size = first ? receive_in_sequence(clock().now(), false) : receive_next_segment();
     const std::size_t start = first ? apdu_offset(n) : ua_information_offset(n);
     const std::size_t end = size - 3;  // FCS and closing flag
     if (reply.size() + (end - start) > kMaxReplyBytes) throw HdlcException(kHdlcInvalidFrameFormat);

@@ -71,6 +71,7 @@ class HdlcLinkLayer : public LinkLayer {
   // Receives the next I-frame in sequence (older ones are passed over) and
   // counts it; returns its size.
   std::size_t receive_in_sequence(std::chrono::steady_clock::time_point started, bool continuation);
+  std::size_t receive_next_segment();
   void await_segment_acknowledgement(std::uint8_t segment_control);
   void send_receive_ready();
   void write_send_area();

@@ -166,10 +166,12 @@ class HdlcServer(GatewayMixin):
         return self.on_information(replace(frame, info=info), numbered=True)
 
     def on_rr(self, frame: Frame) -> list:
+        if self.last_reply is not None and frame.nr != self.vs:
+            # N(R) names a frame the client has not received: it is sent again
+            self.emit("resent", ns=self.last_reply.frame.ns)
+            return [self.last_reply]
         if self.tx_segments:
             return [self._next_segment(frame)]
-        if self.last_reply is not None and frame.nr != self.vs:
-            return [self.last_reply]
         return [Reply(self.reply_frame(frame, (self.vr << 5) | hdlc.RR | hdlc.POLL_FINAL), "rr")]
 
     def on_information(self, frame: Frame, numbered: bool) -> list:
