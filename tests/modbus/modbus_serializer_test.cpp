@@ -66,6 +66,20 @@ TEST_F(ModbusSerializerTest, RtuReadSendsTheFrameAndReadsTheDataOnly) {
   EXPECT_TRUE(sleeper.sleeps.empty());
 }
 
+// The first read asks for the whole reply a read expects, so a reply that is
+// there comes in one transport read (one frame record); a shorter exception
+// reply is still taken from what that read brings.
+TEST_F(ModbusSerializerTest, AWholeReplyIsTakenInOneRead) {
+  answer({hex("01 03 04 00 01 E2 40 E2 A3")});
+  EXPECT_EQ(serializer.read_rtu(kReadHoldingRegisters, {2, 17}).get_u32_be(), 123456u);
+  EXPECT_EQ(phy.reads, 1);
+
+  phy.reads = 0;
+  answer({hex("01 83 02 C0 F1")});
+  EXPECT_THROW(serializer.read_rtu(kReadHoldingRegisters, {2, 17}), ModbusInvalidFunctionCodeException);
+  EXPECT_EQ(phy.reads, 1);
+}
+
 TEST_F(ModbusSerializerTest, AnEmptyWaitIsFollowedByOneMoreAfterAPause) {
   answer({hex("01 03 04 00 01"), hex("E2 40 E2 A3")});
   phy.silent_reads = {2};  // in the middle of the reply

@@ -19,8 +19,8 @@ runner::Road bulk_road(const BulkMeterStdRequest& info);
 // One bulk RPC: `body` takes the call's meter and returns the data reply,
 // which is written.
 template <typename Reply, typename Body>
-grpc::Status run_bulk_rpc(grpc::ServerContextBase& context, grpc::ServerWriterInterface<Reply>& writer,
-                          const BulkMeterStdRequest& info, Body&& body) {
+grpc::Status run_bulk_command(grpc::ServerContextBase& context, grpc::ServerWriterInterface<Reply>& writer,
+                              const BulkMeterStdRequest& info, Body&& body) {
   return runner::run_rpc<runner::ModbusSession>(context, writer, bulk_road(info), {&info.modbus()},
                                                 [&](runner::ModbusSession& session) {
                                                   BulkService meter = make_bulk_meter(session.serializer());
