@@ -3,6 +3,7 @@
 #include "services/abnt/abnt_command_service.h"
 #include "services/bulk_meter/bulk_meter_service_impl.h"
 #include "services/dlt645/dlt645_command_service.h"
+#include "services/monophase_recloser/monophase_recloser_service_impl.h"
 #include "services/selvanto/selvanto_service_impl.h"
 #include "services/utils/app_info_service.h"
 #include "services/utils/serial_port_service.h"
@@ -25,7 +26,8 @@ const std::vector<ServiceEntry>& service_registry() {
       // tvx.MirathNgPlus, tvx.ext.MirathNgPlusExt, tvx.dr_ng.DrNg,
       entry<services::BulkMeterServiceImpl>("tvx.BulkMeterProto"),
       // tvx.gateway.Gateway, tvx.Jvx330,
-      // tvx.MonophaseRecloser, tvx.residential_water_meter.ResidentialWaterMeter
+      entry<services::MonophaseRecloserServiceImpl>("tvx.MonophaseRecloser"),
+      // tvx.residential_water_meter.ResidentialWaterMeter
       entry<services::SerialPortServiceImpl>("tvx.SerialPort"),
       // tvx.Tolm, tvx.TolmNG, tvx.TolmTHS, tvx.ext.TolmTHSExt,
       entry<services::SelvantoServiceImpl>("tvx.selvanto.SelvantoProto"),

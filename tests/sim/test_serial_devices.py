@@ -6,7 +6,9 @@ import unittest
 
 from pymodbus.utilities import computeCRC
 
-from jvdsim.device import JvdDevice
+import datetime
+
+from jvdsim.device import JvdDevice, decode_cp56, encode as jvd_encode, encode_cp56
 from serialsim.crc import crc16_modbus
 from watersim.meter import WaterMeter, encode
 
@@ -53,6 +55,37 @@ class JvdDeviceTest(unittest.TestCase):
         self.assertEqual(device.feed(self.REQUEST), [])
         self.assertEqual(joined(device.feed(self.REQUEST)), good[:-2])
         self.assertEqual(joined(device.feed(self.REQUEST)), good)
+
+
+class RecloserFunctionsTest(unittest.TestCase):
+    """Function 0x0A items and 0x12 clock of the recloser, through whole frames."""
+
+    @staticmethod
+    def frame(control, data):
+        return jvd_encode(control, 0x11, 0xFFFE, bytes.fromhex(data))
+
+    def test_clock_bytes_follow_cp56time2a(self):
+        when = datetime.datetime(2024, 3, 5, 7, 8, 9)  # a Tuesday
+        self.assertEqual(encode_cp56(when).hex(" "), "28 23 08 07 45 03 18")
+        self.assertEqual(decode_cp56(bytes.fromhex("39 30 08 07 45 03 18")), when.replace(second=12, microsecond=345000))
+
+    def test_items_and_clock_answers(self):
+        device = JvdDevice(0x11, items={"1": "04 4857"})
+        self.assertEqual(joined(device.feed(self.frame(0x2A, "02 01 02"))),
+                         jvd_encode(0xAA, 0xFFFE, 0x11, bytes.fromhex("02 01 04 02 4857 02 04 08") + b"FW-2.3.4"))
+        device.feed(self.frame(0x32, "01 28 23 08 07 45 03 18"))
+        read = joined(device.feed(self.frame(0x32, "02 00 00 00 00 00 00 00")))
+        got = decode_cp56(read[8:15])
+        self.assertLess(abs((got - datetime.datetime(2024, 3, 5, 7, 8, 9)).total_seconds()), 2)
+        self.assertEqual(device.events.find("clock_set")[0]["weekday"], 2)
+
+    def test_count_and_type_faults(self):
+        device = JvdDevice(0x11, faults=["wrong_count", "type_24:nth=1"])
+        good = joined(JvdDevice(0x11).feed(self.frame(0x2A, "01 01")))
+        bad = joined(device.feed(self.frame(0x2A, "01 01")))
+        self.assertEqual(bad[7], good[7] + 1)
+        bad = joined(device.feed(self.frame(0x2A, "01 01")))
+        self.assertEqual(bad[9], 0x24)
 
 
 class WaterMeterTest(unittest.TestCase):

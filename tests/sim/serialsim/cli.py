@@ -6,7 +6,8 @@ and serving loop are those of the DLMS simulator (dlms_sim.py).
 
 Prints "READY pty=/dev/pts/N" or "READY tcp=127.0.0.1:PORT", then one
 "EVENT name key=value ..." line per device event.  Lines on standard input:
-"FAULT spec" adds a fault, "CLEAR" removes them, "QUIT" ends.  It also ends on
+"FAULT spec" adds a fault, "CLEAR" removes them, "SET key=value" changes a
+setting of a device that offers `set`, "QUIT" ends.  It also ends on
 SIGTERM/SIGINT and when its parent process goes away.
 """
 import argparse
@@ -50,4 +51,14 @@ def main(make_device, description, argv=None) -> int:
     except (ValueError, OSError, KeyError) as err:
         sys.stderr.write("%s: %s\n" % (os.path.basename(sys.argv[0]), err))
         return 2
-    return serve(sim, read_commands)
+    return serve(sim, lambda s, done: read_commands(s, done, {"SET": set_setting}))
+
+
+def set_setting(sim, rest: str) -> str:
+    key, _, value = rest.strip().partition("=")
+    setter = getattr(sim.device, "set", None)
+    if setter is None:
+        return "ERROR this device has no settings to change"
+    with sim.device.lock:
+        setter(key.strip(), value.strip())
+    return "OK"
