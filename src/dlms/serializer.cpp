@@ -175,6 +175,12 @@ DlmsSerializer& DlmsSerializer::write_octet_string_raw(const uint8_t* bytes, uin
   return tagged_bytes(kTagOctetString, bytes, length);
 }
 
+DlmsSerializer& DlmsSerializer::write_raw_bytes(const uint8_t* bytes, std::size_t n) {
+  room(n);
+  buffer_.put_bytes(bytes, n);
+  return *this;
+}
+
 DlmsSerializer& DlmsSerializer::write_visible_string(const std::string& text) {
   return tagged_bytes(kTagVisibleString, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }

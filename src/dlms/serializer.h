@@ -46,6 +46,8 @@ class DlmsSerializer {
   DlmsSerializer& write_octet_string_text(const std::string& text);
   DlmsSerializer& write_octet_string_raw(const uint8_t* bytes, uint16_t length);
   DlmsSerializer& write_visible_string(const std::string& text);
+  // Bytes already A-XDR encoded by the caller, appended as they are.
+  DlmsSerializer& write_raw_bytes(const uint8_t* bytes, std::size_t n);
   DlmsSerializer& write_date(const SdkDate& date);
   DlmsSerializer& write_time(const SdkTime& time);
   DlmsSerializer& write_date_time(const SdkDateTime& date_time);

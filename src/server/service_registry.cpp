@@ -2,6 +2,7 @@
 
 #include "services/abnt/abnt_command_service.h"
 #include "services/bulk_meter/bulk_meter_service_impl.h"
+#include "services/dlms/dlms_commands_service.h"
 #include "services/dlt645/dlt645_command_service.h"
 #include "services/monophase_recloser/monophase_recloser_service_impl.h"
 #include "services/selvanto/selvanto_service_impl.h"
@@ -32,7 +33,7 @@ const std::vector<ServiceEntry>& service_registry() {
       // tvx.Tolm, tvx.TolmNG, tvx.TolmTHS, tvx.ext.TolmTHSExt,
       entry<services::SelvantoServiceImpl>("tvx.selvanto.SelvantoProto"),
       // tvx.selvanto_ng.SelvantoNG,
-      // tvx.dlms.DlmsCommands,
+      entry<dlms::DlmsCommandsImpl>("tvx.dlms.DlmsCommands"),
       entry<abnt::AbntCommandsImpl>("tvx.abnt.AbntCommand"),
       entry<dlt645::Dlt645CommandsImpl>("tvx.dlt645.Dlt645Command"),
       // qz.MetrologyNg

@@ -24,8 +24,9 @@ SERVICES = {
     "tvx.SerialPort": ("/tvx.SerialPort/ListSerialPorts", False),
     "tvx.abnt.AbntCommand": ("/tvx.abnt.AbntCommand/AbntClientCommand", True),
     "tvx.dlt645.Dlt645Command": ("/tvx.dlt645.Dlt645Command/Dlt645ClientCommand", True),
+    "tvx.dlms.DlmsCommands": ("/tvx.dlms.DlmsCommands/DlmsClientConnect", True),
 }
-BUILT = {"tvx.AppInfo", "tvx.SerialPort", "tvx.abnt.AbntCommand", "tvx.dlt645.Dlt645Command"}
+BUILT = {"tvx.AppInfo", "tvx.SerialPort", "tvx.abnt.AbntCommand", "tvx.dlt645.Dlt645Command", "tvx.dlms.DlmsCommands"}
 # Registered services whose calls reach a device: an empty request names no
 # transport and is refused, but never as UNIMPLEMENTED.
 DEVICE_SERVICES = {
@@ -33,7 +34,6 @@ DEVICE_SERVICES = {
 }
 NOT_YET_BUILT_PROBES = {
     "tvx.TolmNG": "/tvx.TolmNG/GetClock",
-    "tvx.dlms.DlmsCommands": "/tvx.dlms.DlmsCommands/Connect",
 }
 
 

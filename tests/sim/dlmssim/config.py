@@ -26,6 +26,9 @@ class MeterConfig:
     segment_replies: bool = False        # True: size GET blocks by PDU only, segment in HDLC
     # Wrapper
     wport: int = 1
+    # A TCP-to-serial converter in front of the meter: a TCP connection that
+    # ends does not end the meter's link or association.
+    keep_session_on_close: bool = False
     # Gateway: target address text the meter answers to, or "" for none
     gateway_address: str = ""
     # Application layer

@@ -69,8 +69,11 @@ class Meter:
         return cls(cfg, table, link, faults, events)
 
     def line_dropped(self):
-        """The peer went away (TCP close): link and association end."""
+        """The peer went away (TCP close): link and association end, unless a
+        converter in front keeps the meter's session."""
         with self.lock:
+            if self.cfg.keep_session_on_close:
+                return
             self.app.release()
             self.link.reset_link()
             if self.link_kind == "hdlc":
