@@ -8,11 +8,12 @@ first: a data identifier written DI3 DI2 DI1 DI0 goes out as DI0 DI1 DI2 DI3.
 
 The meter's table (JSON or a dict):
 
-    {"meter": {"address": "112233445566", "password": "56341202"},
+    {"meter": {"address": "112233445566", "password": "56341202", "turnaround_ms": 20},
      "data": {"00010000": "00123400", "04000101": ""}}
 
 "address" is the six address bytes as they stand on the wire; "password" the
-four password bytes (PA P0 P1 P2 as on the wire) that a write must carry.
+four password bytes (PA P0 P1 P2 as on the wire) that a write must carry;
+"turnaround_ms" the pause before an answer starts (a real meter's, 20 ms).
 "data" maps a data identifier (DI3..DI0) to the bytes of its value as sent,
 after the identifier.
 
@@ -30,6 +31,7 @@ address), noise (garbage with 68 in it before the answer), split (the answer
 in two writes, 30 ms apart).
 """
 import threading
+from types import SimpleNamespace
 
 from abntsim.meter import load_table
 from dlmssim.faults import Write
@@ -97,6 +99,8 @@ class Dlt645Meter:
         meter = table.get("meter", {})
         self.address = bytes.fromhex(meter.get("address", "112233445566"))
         self.password = bytes.fromhex(meter.get("password", "00000000"))
+        # The line server pauses this long before sending an answer.
+        self.cfg = SimpleNamespace(response_time_ms=int(meter.get("turnaround_ms", 20)))
         self.data = {k.upper(): bytes.fromhex(v) for k, v in table.get("data", {}).items()}
         self.faults = Faults(faults)
         self.events = events
