@@ -23,12 +23,16 @@ class NeverCancelled : public sdk::phy::PhyCallbacks {
   bool check_cancelled() override { return false; }
 };
 
-// Counts the bytes the client sends.
+// Counts the bytes the client sends and keeps them.
 class CountingPhyListener : public sdk::phy::PhyListener {
  public:
   void on_rx(const std::uint8_t*, std::uint32_t) override {}
-  void on_tx(const std::uint8_t*, std::uint32_t count) override { sent += count; }
+  void on_tx(const std::uint8_t* data, std::uint32_t count) override {
+    sent += count;
+    sent_bytes.insert(sent_bytes.end(), data, data + count);
+  }
   std::uint64_t sent = 0;
+  std::vector<std::uint8_t> sent_bytes;
 };
 
 // A JSON file removed with the object.
@@ -56,15 +60,15 @@ struct SimSession {
   sdk::dlms::DlmsDataListenerSlot data_listener = std::make_shared<sdk::dlms::DlmsDataListenerEmpty>();
   sdk::dlms::managers::DlmsStack stack;
 
-  explicit SimSession(const nlohmann::json& table)
+  // With `events` the simulator prints its EVENT lines (what it was sent).
+  explicit SimSession(const nlohmann::json& table, bool events = false)
       : objects((tvx::Logger::instance().shutdown(), table)),
-        sim({"--tcp", "--link", "wrapper", "--quiet", "--objects", objects.path()}) {
+        sim(arguments(objects.path(), events)) {
     if (sim.ready().empty()) return;
-    sdk::phy::PhyTcpSettings tcp;
-    tcp.host = "127.0.0.1";
-    tcp.port = std::stoi(sim.where());
-    tcp.read_window_ms = 200;  // a read returns once bytes arrived: the window only bounds silence
-    phy = sdk::phy::make_phy_tcp(tcp, phy_listener, std::make_shared<NeverCancelled>());
+    open(lls_settings());
+  }
+  // LLS with the simulator's default password, no ciphering.
+  static sdk::dlms::DlmsClientSettings lls_settings() {
     sdk::dlms::DlmsClientSettings settings;
     settings.set_communication_mode(3);
     settings.set_authentication_mechanism(1);
@@ -72,9 +76,26 @@ struct SimSession {
     settings.set_lls_password("00000000");
     settings.set_server_address(17, 1);
     settings.set_response_timeout(2);
+    return settings;
+  }
+  // A new connection to the same simulator with other settings; the stack
+  // before it is released first.
+  void open(const sdk::dlms::DlmsClientSettings& settings) {
+    stack = sdk::dlms::managers::DlmsStack();
+    phy.reset();
+    sdk::phy::PhyTcpSettings tcp;
+    tcp.host = "127.0.0.1";
+    tcp.port = std::stoi(sim.where());
+    tcp.read_window_ms = 5;  // each read lasts its window: keep it short
+    phy = sdk::phy::make_phy_tcp(tcp, phy_listener, std::make_shared<NeverCancelled>());
     sdk::dlms::managers::ManagerOptions options;
     options.hdlc.client_address = sdk::dlms::managers::reading_public_or_management_client;
     sdk::dlms::managers::build_dlms_stack(stack, phy, settings, data_listener, options);
+  }
+  static std::vector<std::string> arguments(const std::string& objects_path, bool events) {
+    std::vector<std::string> args{"--tcp", "--link", "wrapper", "--objects", objects_path};
+    if (!events) args.push_back("--quiet");
+    return args;
   }
   bool ready() const { return !sim.ready().empty(); }
   sdk::dlms::DlmsClient& client() { return *stack.client; }

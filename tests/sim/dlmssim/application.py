@@ -430,7 +430,7 @@ class Application:
             desc = reader.descriptor()
             reader.access()
             value = reader.data()
-            self.emit("set", ln=cosem.ln_text(desc.ln), attr=desc.index)
+            self.emit("set", ln=cosem.ln_text(desc.ln), attr=desc.index, value=axdr.encode(value).hex())
             return xdlms.set_normal(invoke, self._write(desc, value, Context(self)))
         if kind in (xdlms.NEXT_OR_BLOCK, 3):
             if kind == xdlms.NEXT_OR_BLOCK:
@@ -463,7 +463,8 @@ class Application:
             raise ApduError(xdlms.SERVICE_NOT_SUPPORTED)
         desc = reader.descriptor()
         params = reader.data() if reader.u8() else None
-        self.emit("action", ln=cosem.ln_text(desc.ln), method=desc.index)
+        self.emit("action", ln=cosem.ln_text(desc.ln), method=desc.index,
+                  params=axdr.encode(params).hex() if params is not None else "")
         obj = self.table.find(desc.ln)
         if obj is None:
             return xdlms.action_normal(invoke, cosem.OBJECT_UNDEFINED)

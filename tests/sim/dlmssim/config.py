@@ -89,7 +89,11 @@ def make_object(spec: dict) -> cosem.CosemObject:
     class_id = int(spec["class_id"])
     ln = cosem.ln_bytes(spec["ln"])
     attrs = _attributes(spec)
-    common = dict(read_only=spec.get("read_only", ()), no_read=spec.get("no_read", ()), errors=_errors(spec))
+    common = dict(read_only=spec.get("read_only", ()), no_read=spec.get("no_read", ()), errors=_errors(spec),
+                  reply_faults=spec.get("reply_faults"), octet_length=spec.get("octet_length"))
+    for fault in (spec.get("reply_faults") or {}).values():
+        if fault not in cosem.REPLY_FAULTS:
+            raise ValueError("unknown reply fault %r" % fault)
     kind = cosem.CLASSES.get(class_id, cosem.CosemObject)
     if class_id in (3, 4):
         if "value" in spec:

@@ -40,6 +40,38 @@ class ActionError(Exception):
         self.code = code
 
 
+# Reply faults of one attribute, as a meter that answers badly would.
+REPLY_FAULTS = {"wrong_tag", "short_octets", "wrong_count"}
+
+
+def malformed(value: Data, fault: str) -> Data:
+    """The value spoilt one way: "wrong_tag" answers it with another type,
+    "short_octets" cuts the first octet-string by one byte, "wrong_count"
+    drops the last element of the first structure (of the value itself when
+    it is an array of no structures)."""
+    if fault == "wrong_tag":
+        return Data(axdr.VISIBLE_STRING, "?") if value.tag != axdr.VISIBLE_STRING else axdr.u8(0)
+    done = [False]
+
+    def walk(d: Data) -> Data:
+        if done[0]:
+            return d
+        if fault == "short_octets" and d.tag == axdr.OCTET_STRING and d.value:
+            done[0] = True
+            return Data(d.tag, bytes(d.value[:-1]))
+        if fault == "wrong_count" and d.tag == axdr.STRUCTURE and d.value:
+            done[0] = True
+            return Data(d.tag, tuple(d.value[:-1]))
+        if d.tag in (axdr.ARRAY, axdr.STRUCTURE):
+            return Data(d.tag, tuple(walk(x) for x in d.value))
+        return d
+
+    spoilt = walk(value)
+    if fault == "wrong_count" and not done[0] and value.tag == axdr.ARRAY and value.value:
+        return Data(value.tag, tuple(value.value[:-1]))
+    return spoilt
+
+
 def ln_bytes(text: str) -> bytes:
     parts = [int(p) for p in text.replace("-", ".").replace(":", ".").replace("*", ".").split(".")]
     if len(parts) != 6 or any(not 0 <= p <= 255 for p in parts):
@@ -57,8 +89,10 @@ class CosemObject:
     version = 0
 
     def __init__(self, ln: bytes, attributes=None, *, read_only=(), no_read=(), errors=None, class_id=None,
-                 version=None):
+                 version=None, reply_faults=None, octet_length=None):
         self.ln = ln
+        self.reply_faults = {int(k): v for k, v in (reply_faults or {}).items()}
+        self.octet_length = octet_length
         if class_id is not None:
             self.class_id = class_id
         if version is not None:
@@ -80,9 +114,9 @@ class CosemObject:
             return axdr.octets(self.ln)
         if attr in self.no_read:
             raise AccessError(READ_WRITE_DENIED)
-        if selector:
-            return self.get_selected(attr, selector, params, ctx)
-        return self.read(attr, ctx)
+        value = self.get_selected(attr, selector, params, ctx) if selector else self.read(attr, ctx)
+        fault = self.reply_faults.get(attr)
+        return malformed(value, fault) if fault else value
 
     def read(self, attr: int, ctx) -> Data:
         if attr not in self.attributes:
@@ -103,6 +137,8 @@ class CosemObject:
     def write(self, attr: int, value: Data, ctx):
         old = self.attributes[attr]
         if old.tag != value.tag and old.tag != axdr.NULL:
+            raise AccessError(TYPE_UNMATCHED)
+        if self.octet_length is not None and value.tag == axdr.OCTET_STRING and len(value.value) != self.octet_length:
             raise AccessError(TYPE_UNMATCHED)
         self.attributes[attr] = value
 
@@ -126,6 +162,11 @@ class Register(CosemObject):
             raise ActionError(OBJECT_UNDEFINED)
         old = self.attributes.get(2, Data(axdr.NULL))
         self.attributes[2] = Data(old.tag, 0) if old.tag in axdr.FIXED else old
+
+
+class ExtendedRegister(Register):
+    """Extended register (class 4): a register with status (4) and capture time (5)."""
+    class_id = 4
 
 
 class Clock(CosemObject):
@@ -438,6 +479,16 @@ class AssociationLN(CosemObject):
             return axdr.enum(2 if ctx.authenticated else 1)
         return super().read(attr, ctx)
 
+    def set(self, attr, value, ctx=None):
+        if attr != 7:
+            return super().set(attr, value, ctx)
+        self._forced("set", attr)
+        if value.tag != axdr.OCTET_STRING:
+            raise AccessError(TYPE_UNMATCHED)
+        # The new LLS secret holds from the next association on.
+        ctx.app.cfg.lls_password = bytes(value.value).decode("latin-1")
+        ctx.app.emit("lls_secret", length=len(value.value))
+
     def invoke(self, method, params, ctx):
         if method == 1:
             return ctx.reply_to_hls(params)
@@ -489,5 +540,92 @@ class MakerMethods(CosemObject):
                      params=axdr.encode(params).hex() if params is not None else "")
 
 
-CLASSES = {1: DataObject, 3: Register, 4: Register, 7: ProfileGeneric, 8: Clock, 15: AssociationLN,
-           18: ImageTransfer, 20: ActivityCalendar, 64: SecuritySetup}
+def _shaped(value: Data, shape) -> bool:
+    """True when `value` is an array whose elements are structures of the
+    given element tags (an octet-string tag may carry a fixed length)."""
+    if value.tag != axdr.ARRAY:
+        return False
+    for item in value.value:
+        if item.tag != axdr.STRUCTURE or len(item.value) != len(shape):
+            return False
+        for element, (tag, length) in zip(item.value, shape):
+            if element.tag != tag or (length is not None and len(element.value) != length):
+                return False
+    return True
+
+
+class TypedTable(CosemObject):
+    """An object whose table attributes take only values of their COSEM
+    shape; anything else is refused with type-unmatched."""
+    SHAPES = {}
+    DEFAULTS = {}
+
+    def __init__(self, ln, attributes=None, **kw):
+        super().__init__(ln, attributes, **kw)
+        for attr, value in self.DEFAULTS.items():
+            self.attributes.setdefault(attr, value)
+
+    def write(self, attr, value, ctx):
+        shape = self.SHAPES.get(attr)
+        if shape is not None and not _shaped(value, shape):
+            raise AccessError(TYPE_UNMATCHED)
+        super().write(attr, value, ctx)
+
+
+class SpecialDaysTable(TypedTable):
+    """Special days (class 11): attribute 2 holds {index, date, day id} entries."""
+    class_id = 11
+    SHAPES = {2: ((axdr.LONG_UNSIGNED, None), (axdr.OCTET_STRING, 5), (axdr.UNSIGNED, None))}
+    DEFAULTS = {2: axdr.array([])}
+
+
+class SingleActionSchedule(TypedTable):
+    """Single action schedule (class 22): attribute 4 holds {time, date} entries."""
+    class_id = 22
+    SHAPES = {4: ((axdr.OCTET_STRING, 4), (axdr.OCTET_STRING, 5))}
+    DEFAULTS = {2: axdr.structure(axdr.octets(bytes((0, 0, 10, 0, 1, 255))), axdr.u16(1)), 3: axdr.enum(1),
+                4: axdr.array([axdr.structure(axdr.octets(bytes(4)), axdr.octets(b"\xff\xff\xff\x01\xff"))])}
+
+
+# Disconnect control states (control_state, attribute 3).
+DISCONNECTED, CONNECTED, READY_FOR_RECONNECTION = 0, 1, 2
+
+
+class DisconnectControl(CosemObject):
+    """Disconnect control (class 70): method 1 opens the relay, method 2
+    closes it; output_state (2) and control_state (3) follow. Each method
+    takes integer 0 and reports a `relay` event."""
+    class_id = 70
+
+    def __init__(self, ln, attributes=None, **kw):
+        super().__init__(ln, attributes, **kw)
+        self.attributes.setdefault(2, axdr.boolean(True))
+        self.attributes.setdefault(3, axdr.enum(CONNECTED))
+        self.attributes.setdefault(4, axdr.enum(4))
+        self.read_only |= {2, 3}
+
+    def invoke(self, method, params, ctx):
+        if method not in (1, 2):
+            raise ActionError(OBJECT_UNDEFINED)
+        if params is None or params.tag != axdr.INTEGER:
+            raise ActionError(TYPE_UNMATCHED)
+        closed = method == 2
+        self.attributes[2] = axdr.boolean(closed)
+        self.attributes[3] = axdr.enum(CONNECTED if closed else DISCONNECTED)
+        ctx.app.emit("relay", ln=ln_text(self.ln), closed=int(closed))
+
+
+class Limiter(CosemObject):
+    """Limiter (class 71): thresholds (4, 5) and durations (6, 7), each a
+    double-long-unsigned; a value of another type is refused."""
+    class_id = 71
+
+    def __init__(self, ln, attributes=None, **kw):
+        super().__init__(ln, attributes, **kw)
+        for attr in (4, 5, 6, 7):
+            self.attributes.setdefault(attr, axdr.u32(0))
+
+
+CLASSES = {1: DataObject, 3: Register, 4: ExtendedRegister, 7: ProfileGeneric, 8: Clock, 15: AssociationLN,
+           11: SpecialDaysTable, 18: ImageTransfer, 20: ActivityCalendar, 22: SingleActionSchedule,
+           64: SecuritySetup, 70: DisconnectControl, 71: Limiter}
