@@ -35,5 +35,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   });
   run([](DlmsParser& p) { p.read_date_time_with_deviation(); });
   run([](DlmsParser& p) { p.read_all_hex(true); });
+  // The typed readers, in turns chosen by the data: each value is read by the
+  // reader the previous byte picks, so every reader meets every kind of input.
+  using Reader = void (*)(DlmsParser&);
+  static const Reader typed[] = {
+      [](DlmsParser& p) { p.read_boolean(); },
+      [](DlmsParser& p) { p.read_integer(); },
+      [](DlmsParser& p) { p.read_unsigned(); },
+      [](DlmsParser& p) { p.read_enum(); },
+      [](DlmsParser& p) { p.read_long(); },
+      [](DlmsParser& p) { p.read_long_unsigned(); },
+      [](DlmsParser& p) { p.read_double_long(); },
+      [](DlmsParser& p) { p.read_double_long_unsigned(); },
+      [](DlmsParser& p) { p.read_long64_unsigned(); },
+      [](DlmsParser& p) { p.read_octet_string(); },
+      [](DlmsParser& p) { p.read_date(); },
+      [](DlmsParser& p) { p.read_time(); },
+      [](DlmsParser& p) { p.read_date_time(); },
+      [](DlmsParser& p) { p.read_array_header(); },
+      [](DlmsParser& p) { p.read_structure_header(); },
+      [](DlmsParser& p) { p.expect_structure(4); },
+      [](DlmsParser& p) { p.read_obis_text(); },
+      [](DlmsParser& p) { p.read_bcd_text(3, true); },
+      [](DlmsParser& p) { p.read_date_time_text(); },
+      [](DlmsParser& p) { p.read_raw_bcd3(); },
+      [](DlmsParser& p) { p.read_size(); },
+      [](DlmsParser& p) { p.read_boolean_text(); },
+  };
+  run([](DlmsParser& p) { typed[p.read_raw_u8() % (sizeof typed / sizeof typed[0])](p); });
   return 0;
 }

@@ -12,6 +12,7 @@
 
 #include "codec/crc.h"
 #include "dlms/client/application_layer.h"
+#include "dlms/client/authentication.h"
 #include "dlms/cosem/cosem_error.h"
 #include "dlms/dlms_exception.h"
 #include "dlms/hdlc/gateway_header.h"
@@ -144,6 +145,26 @@ void decode(sdk::dlms::DlmsApplicationLayer& layer, std::uint8_t target, const s
   }
 }
 
+// HLS pass 4: the meter's answer to the client's challenge, checked under
+// every mechanism that has one.
+void verify_pass4(sdk::dlms::DlmsClientParams& params, sdk::dlms::DlmsApplicationLayer& layer,
+                  const std::vector<std::uint8_t>& answer) {
+  const std::uint8_t secret[16] = {0xA0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  params.set_challenge(secret, 16);
+  layer.state().ctos.assign(16, 0x5A);
+  sdk::dlms::InfoLog log;
+  sdk::dlms::verify_server_response(params, layer.state(), answer, log);
+}
+
+void verify_pass4_quietly(sdk::dlms::DlmsClientParams& params, sdk::dlms::DlmsApplicationLayer& layer,
+                          const std::vector<std::uint8_t>& answer) {
+  try {
+    verify_pass4(params, layer, answer);
+  } catch (const sdk::dlms::DlmsException&) {
+  } catch (const sdk::dlms::cosem::DlmsCosemErrorException&) {
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -159,7 +180,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     const std::vector<std::uint8_t> reply =
         (selector & 0x80) ? gathered_over_hdlc(data + 1, size - 1) : std::vector<std::uint8_t>(data + 1, data + size);
-    decode(layer, static_cast<std::uint8_t>(selector >> 5) & 3, reply);
+    const auto target = static_cast<std::uint8_t>(selector >> 5) & 3;
+    // An association under HLS: the same bytes also stand for the meter's pass-4 answer.
+    if (target == 0 && params.authentication_mechanism() >= 2) verify_pass4_quietly(params, layer, reply);
+    decode(layer, target, reply);
   } catch (const sdk::dlms::DlmsException&) {
   } catch (const sdk::dlms::cosem::DlmsCosemErrorException&) {
   } catch (const sdk::dlms::FixedTextException&) {
