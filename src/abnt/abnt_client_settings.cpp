@@ -53,4 +53,9 @@ void AbntClientSettings::set_password(const std::string& text, std::int32_t form
   key = bytes;
 }
 
+std::uint8_t request_byte(std::int32_t value) {
+  if (value < 0 || value > 0xFF) throw AbntInvalidPayload();
+  return static_cast<std::uint8_t>(value);
+}
+
 }  // namespace sdk::abnt

@@ -36,4 +36,8 @@ struct AbntClientSettings {
   void set_password(const std::string& text, std::int32_t format);
 };
 
+// A byte taken from a request (a retry count, a time-out, a command code):
+// refused with AbntInvalidPayload outside 0 to 255, never cut to 8 bits.
+std::uint8_t request_byte(std::int32_t value);
+
 }  // namespace sdk::abnt

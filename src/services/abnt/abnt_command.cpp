@@ -23,11 +23,6 @@ constexpr std::size_t kWholeReplyStart = 1;
 constexpr std::size_t kReadDataStart = 6;
 constexpr std::size_t kWriteDataStart = 7;
 
-std::uint8_t byte_value(std::int32_t value) {
-  if (value < 0 || value > 0xFF) throw sdk::abnt::AbntInvalidPayload();
-  return static_cast<std::uint8_t>(value);
-}
-
 // A payload writer with its own copy of the bytes, from `first` on.
 sdk::abnt::AbntPayload payload_from(const std::vector<std::uint8_t>& payload, std::size_t first, std::size_t room) {
   if (payload.size() - first > room) throw sdk::abnt::AbntInvalidPayload();
@@ -47,19 +42,21 @@ sdk::common::SecretText default_abnt_password() { return sdk::common::SecretText
 sdk::abnt::AbntClientSettings make_settings(const AbntSettingsProto& request,
                                             const sdk::common::SecretText& default_password) {
   sdk::abnt::AbntClientSettings settings;
-  settings.set_address_mode(byte_value(request.address_mode()));
+  settings.set_address_mode(sdk::abnt::request_byte(request.address_mode()));
   if (request.has_meter_serial_number()) settings.set_serial_number(request.meter_serial_number());
   settings.set_reader_number(request.reader_number());
   settings.set_password(request.has_password() ? request.password() : default_password.reveal(),
                         sdk::abnt::HEXADECIMAL);
-  settings.set_retries(byte_value(request.number_of_retries()));
-  if (request.timeout_in_seconds() != 0) settings.timeout_s = byte_value(request.timeout_in_seconds());
+  settings.set_retries(sdk::abnt::request_byte(request.number_of_retries()));
+  if (request.timeout_in_seconds() != 0) settings.timeout_s = sdk::abnt::request_byte(request.timeout_in_seconds());
   return settings;
 }
 
 std::vector<std::uint8_t> payload_hex_to_bytes(const std::string& text) { return sdk::utils::hex_pairs_to_bytes(text); }
 
-std::uint8_t command_code(const std::string& text) { return byte_value(sdk::utils::detail::stoi_hex(text)); }
+std::uint8_t command_code(const std::string& text) {
+  return sdk::abnt::request_byte(sdk::utils::detail::stoi_hex(text));
+}
 
 std::string execute_command(sdk::abnt::AbntClient& client, std::uint8_t code, CmdTypeProto type,
                             const std::vector<std::uint8_t>& payload) {
