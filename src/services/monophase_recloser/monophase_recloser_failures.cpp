@@ -413,6 +413,14 @@ const ReasonRow reason_rows[] = {
      284},  // MONOPHASE_RECLOSER_ERROR_CANNOT_MAKE_FIRMWARE_UPDATE_INVALID_PATH_TO_BIN_FILE
     {is_a<MonophaseRecloserErrorCannotExecuteActionBecauseRecloserIsInLocalModeOn>,
      286},  // MONOPHASE_RECLOSER_ERROR_CANNOT_EXECUTE_ACTION_BECAUSE_RECLOSER_IS_IN_LOCAL_MODE_ON
+    // Rows of the table's other copies (the curve-point, parameter-file and
+    // stop-search RPCs and the wake-up handler), and namesakes of the reason enum.
+    {is_a<MonophaseRecloserErrorUnknownWakeUpStatusEnumException>, 126},
+    {is_a<MonophaseRecloserErrorCouldNotFindExecSearchInThisPort>, 233},
+    {is_a<MonophaseRecloserCurrentPickupOutOfRangeMustToBeBetween1and5000>, 248},
+    {is_a<MonophaseRecloserErrorMissingExportFileParParamsException>, 260},
+    {is_a<MonophaseRecloserErrorInvalidFileParFormatException>, 261},
+    {is_a<MonophaseRecloserInvalidHashJsonParException>, 262},
 };
 
 std::optional<int> recloser_reason(const std::exception& failure) {
