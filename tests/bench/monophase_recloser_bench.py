@@ -14,46 +14,22 @@
 import argparse
 import os
 import sys
-import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
+sys.path.insert(0, HERE)
+import bench_common  # noqa: E402
 import e2e_table  # noqa: E402
 import test_monophase_recloser as recloser  # noqa: E402
-import tvx_client  # noqa: E402
 
 TURNAROUND_MS = 20
 BAUD = 115200
 
 
-def cpu_seconds(pid):
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-
-
 def connect_test(stub, request):
     replies = list(stub.ExecConnectTest(request, timeout=30))
     assert replies[-1].WhichOneof("resp") == "data", replies[-1]
-
-
-def rate(stub, requests, seconds):
-    done = [0] * len(requests)
-    stop = time.monotonic() + seconds
-
-    def run(i):
-        while time.monotonic() < stop:
-            connect_test(stub, requests[i])
-            done[i] += 1
-
-    threads = [threading.Thread(target=run, args=(i,)) for i in range(len(requests))]
-    start = time.monotonic()
-    for t in threads:
-        t.start()
-    for t in threads:
-        t.join()
-    return sum(done) / (time.monotonic() - start)
 
 
 def main():
@@ -93,20 +69,13 @@ def main():
         try:
             requests = [recloser.connect()(m, sim.phy(m, send_callbacks=False)) for sim in sims]
             connect_test(stub, requests[0])
+            call = lambda request: connect_test(stub, request)  # noqa: E731
             for clients in (1, 16):
                 print("ExecConnectTest, unpaced TCP, %2d client(s): %.1f calls/s"
-                      % (clients, rate(stub, requests[:clients], args.seconds)))
+                      % (clients, bench_common.rate(call, requests[:clients], args.seconds)))
             n = 300
-            before = cpu_seconds(server.proc.pid)
-            for _ in range(n):
-                connect_test(stub, requests[0])
-            per_call = (cpu_seconds(server.proc.pid) - before) / n
-            app = tvx_client.load("utils.app_info_pb2")
-            app_stub = tvx_client.load("utils.app_info_pb2_grpc").AppInfoStub(Bench.channel)
-            before = cpu_seconds(server.proc.pid)
-            for _ in range(n * 4):
-                list(app_stub.GetAppName(app.GetAppNameRequest(), timeout=10))
-            per_app = (cpu_seconds(server.proc.pid) - before) / (n * 4)
+            per_call = bench_common.cpu_per_call(server.proc.pid, lambda: call(requests[0]), n)
+            per_app = bench_common.app_info_cpu_per_call(server.proc.pid, Bench.channel, n * 4)
             print("server CPU per call: ExecConnectTest %.3f ms, AppInfo %.3f ms (%.1fx)"
                   % (per_call * 1e3, per_app * 1e3, per_call / per_app if per_app else float("inf")))
         finally:
