@@ -50,6 +50,14 @@ struct Row {
   std::uint8_t group = 0;
 };
 
+// The families' tests rely on the list naming every class the set-up raises.
+bool listed(const std::exception& e) {
+  for (const FailureClass& c : session_failure_classes()) {
+    if (std::string(c.name) == e.what()) return true;
+  }
+  return false;
+}
+
 Row named(const char* name) {
   Row row;
   row.name = name;
@@ -168,6 +176,14 @@ std::vector<Row> rows() {
     add(x);
   }
   {
+    Row x = named("an ASCII key with a character below 0x10");
+    x.key = kAsciiKey;
+    x.key[5] = '\x01';
+    x.key_format = 1;
+    x.failure = is<sdk::utils::InvalidStringSizeToConvertToArrayException>;
+    add(x);
+  }
+  {
     Row x = named("an ASCII key of 64 characters");
     x.key_format = 1;
     x.failure = is<AbntErrorInvalidHmacPasswordSize>;
@@ -240,6 +256,7 @@ TEST(AbntSession, EveryCheckInItsOrder) {
         ADD_FAILURE() << "accepted";
       } catch (const std::exception& e) {
         EXPECT_TRUE(row.failure(e)) << e.what();
+        EXPECT_TRUE(listed(e)) << e.what() << " is missing from session_failure_classes()";
         // No failure text ever carries what the request held.
         const std::string text = e.what();
         if (!row.key.empty()) {

@@ -3,6 +3,7 @@
 #include "abnt/abnt_exceptions.h"
 #include "controller/abnt_kit/enum_conversions.h"
 #include "controller/abnt_kit/kit_exceptions.h"
+#include "utils/utils_exceptions.h"
 
 namespace tvx::abnt_kit {
 
@@ -24,6 +25,21 @@ sdk::abnt::AbntClientSettings make_abnt_session(const tvx::AbntRequestInfo& abnt
   if (abnt.has_number_of_retries()) settings.set_retries(sdk::abnt::request_byte(abnt.number_of_retries()));
   if (phy.timeout_in_seconds() != 0) settings.timeout_s = sdk::abnt::request_byte(phy.timeout_in_seconds());
   return settings;
+}
+
+const std::vector<FailureClass>& session_failure_classes() {
+  static const std::vector<FailureClass> classes = {
+      failure_class<sdk::abnt::AbntErrorInvalidAddressMode>("sdk::abnt::AbntErrorInvalidAddressMode"),
+      failure_class<sdk::abnt::AbntErrorInvalidSerialNumberSize>("sdk::abnt::AbntErrorInvalidSerialNumberSize"),
+      failure_class<sdk::abnt::AbntErrorInvalidReaderNumberSize>("sdk::abnt::AbntErrorInvalidReaderNumberSize"),
+      failure_class<sdk::abnt::AbntErrorInvalidHmacPasswordSize>("sdk::abnt::AbntErrorInvalidHmacPasswordSize"),
+      failure_class<sdk::abnt::AbntErrorInvalidHmacFormat>("sdk::abnt::AbntErrorInvalidHmacFormat"),
+      failure_class<sdk::abnt::AbntInvalidPayload>("sdk::abnt::AbntInvalidPayload"),
+      failure_class<sdk::utils::InvalidStringHexadecimalArgument>("sdk::utils::InvalidStringHexadecimalArgument"),
+      failure_class<sdk::utils::InvalidStringSizeToConvertToArrayException>(
+          "sdk::utils::InvalidStringSizeToConvertToArrayException"),
+  };
+  return classes;
 }
 
 std::uint8_t visibility_channel_group(bool has_visibility, std::int32_t channel_group) {

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "abnt/abnt_client_settings.h"
+#include "controller/abnt_kit/kit_exceptions.h"
 #include "phy/phy_layer_messages.pb.h"
 #include "protocols/abnt_messages.pb.h"
 
@@ -30,6 +31,11 @@ namespace tvx::abnt_kit {
 // Address mode, serial number, reader number, key, retries and time-out; the
 // channel group stays 0.
 sdk::abnt::AbntClientSettings make_abnt_session(const tvx::AbntRequestInfo& abnt, const tvx::PhyLayerParams& phy);
+
+// Every class the set-up can raise, for the families' catch-list tests: the
+// setters' refusals, a character that is no hex digit, an ASCII key
+// character outside 0x10 to 0x7F, and a count outside 0 to 255.
+const std::vector<FailureClass>& session_failure_classes();
 
 // The starting channel group from a request's visibility: 1..7 give 0..6. An
 // absent, unknown or out-of-range group falls back to 0 and never fails the

@@ -235,6 +235,16 @@ struct FailureClass {
   std::exception_ptr (*make)();
 };
 
+template <typename Failure>
+std::exception_ptr raise_failure() {
+  return std::make_exception_ptr(Failure());
+}
+
+template <typename Failure>
+FailureClass failure_class(const char* qualified_name) {
+  return {qualified_name, Failure().what(), &raise_failure<Failure>};
+}
+
 // Every class above, plus the date-field classes of the text utilities that
 // share a name with one of them.
 const std::vector<FailureClass>& failure_classes();
