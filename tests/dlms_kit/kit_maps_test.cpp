@@ -11,6 +11,7 @@
 
 #include "call/hdlc_exception_result.h"
 #include "controller/dlms_kit/attribute_descriptor.h"
+#include "controller/dlms_kit/code_maps.h"
 #include "controller/dlms_kit/family_helpers.h"
 #include "controller/dlms_kit/kit_errors.h"
 #include "controller/dlms_kit/reply_fillers.h"
@@ -276,6 +277,77 @@ TEST(ZlibCompress, PythonInflatesItBack) {
     EXPECT_EQ(inflated_by_python(stream), input) << input.size();
   }
   EXPECT_EQ(zlib_compress("").size(), 8u);
+}
+
+}  // namespace
+
+namespace {
+
+using tvx::dlms_kit::UnitSpace;
+
+TEST(CodeMaps, TotalMapsGiveTheUnknownValueOutsideTheirTables) {
+  using namespace tvx::dlms_kit;
+  struct Case {
+    const char* name;
+    std::int32_t got;
+    std::int32_t want;
+  };
+  const Case cases[] = {
+      {"baud 9", baud_rate_code_to_proto(9), 10},
+      {"baud 10", baud_rate_code_to_proto(10), 0},
+      {"period 2400", billing_period_to_proto(2400), 8},
+      {"period 3600", billing_period_to_proto(3600), 0},
+      {"flag 2", enabled_flag_to_proto(2), 1},
+      {"flag 0", enabled_flag_to_proto(0), 2},
+      {"interval 45", reactive_interval_to_proto(45), 0},
+      {"interval 120", reactive_interval_to_proto(120), 3},
+      {"log info 1", permanent_log_info_to_proto(1), 0},
+      {"log info 101", permanent_log_info_to_proto(101), 100},
+      {"log info 102", permanent_log_info_to_proto(102), 0},
+      {"log info 103", permanent_log_info_to_proto(103), 101},
+      {"log command 2", permanent_log_command_to_proto(2), 3},
+      {"log command 32", permanent_log_command_to_proto(32), 0},
+      {"jvx unit 18", jvx_unit_code_to_proto(18), 1},
+      {"jvx unit 20", jvx_unit_code_to_proto(20), 18},
+      {"jvx unit 38", jvx_unit_code_to_proto(38), 19},
+      {"jvx unit 19", jvx_unit_code_to_proto(19), 0},
+      {"jvx unit 39", jvx_unit_code_to_proto(39), 0},
+      {"jvx unit 3", jvx_unit_code_to_proto(3), 15},
+      {"voltage A 4", static_cast<std::int32_t>(reference_voltage_a_from_proto(4)), 13800},
+      {"voltage A 10", static_cast<std::int32_t>(reference_voltage_a_from_proto(10)), 0},
+      {"voltage B 11", reference_voltage_b_from_proto(11), 440},
+      {"condition from 0", reactive_condition_from_proto(0), 0},
+      {"condition from 7", reactive_condition_from_proto(7), 6},
+      {"topology from 0", link_topology_from_proto(0), 3},
+      {"uo type from 6", user_output_type_from_proto(6), 5},
+      {"DT8", day_table_from_text("DT8"), 8},
+      {"dt1", day_table_from_text("dt1"), 0},
+      {" DT1", day_table_from_text(" DT1"), 0},
+      {"T5", tariff_turn_from_text("T5"), 0},
+      {"ENABLED", enabled_disabled_from_text("ENABLED"), 1},
+      {"DISABLED uo", user_output_type_from_text("DISABLED"), 1},
+      {"REACTIVE_CONDITION_DISABLED", reactive_condition_from_text("REACTIVE_CONDITION_DISABLED"), 0},
+      {"CONDITIONS_DISABLED", reactive_condition_from_text("CONDITIONS_DISABLED"), 1},
+      {"plus one 41", enum_plus_one(41, 41), 42},
+      {"plus one 42", enum_plus_one(42, 41), 0},
+      {"alternate 3", enum_alternate_2_1(3), 2},
+      {"pairs 4", enum_pairs_2_1(4), 1},
+      {"1 to 13 of 14", convert_enum_1_to_13(14), 0},
+      {"1 to 4 of 4", convert_enum_1_to_4(4), 4},
+      {"same byte 4", enum_same_1_to_n_byte(4, 4), 4},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.name;
+  EXPECT_EQ(voltage_classification_text(4), "UNKNOWN_VOLTAGE_CLASSIFICATION");
+  EXPECT_EQ(yes_no_text(2), "UNKNOWN_YES_NO_VALUE");
+}
+
+TEST(CodeMaps, ParameterFileDateAndTimeTexts) {
+  using namespace tvx::dlms_kit;
+  EXPECT_EQ(parse_par_full_date_params("25/12/2024"), (std::array<std::string, 3>{"25", "12", "2024"}));
+  EXPECT_EQ(parse_par_full_date_params("25/12"),
+            (std::array<std::string, 3>{"INVALID_DAY", "INVALID_MONTH", "INVALID_YEAR"}));
+  EXPECT_EQ(parse_par_date_params("/3"), (std::array<std::string, 2>{"", "3"}));  // empty pieces kept
+  EXPECT_EQ(parse_par_time_params("10:20:30"), (std::array<std::string, 2>{"INVALID_HOUR", "INVALID_MINUTE"}));
 }
 
 }  // namespace
