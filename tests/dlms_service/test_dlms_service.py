@@ -196,6 +196,29 @@ class DlmsCommandsEndToEnd(unittest.TestCase):
         self.assertEqual(replies[0].std.phy_exception.result, self.m.phy.PhyLayerException.PHY_ERROR_UNKNOWN_PHY)
         self.run_call("DlmsClientDisconnect", self.request(sim, send_callbacks=False))
 
+    def test_6_advanced_log_and_a_change_of_settings(self):
+        sim = self.hdlc_sim
+        # The stack reports the plain APDUs it protects; without ciphering
+        # that is the initiate request of the association.
+        req = self.request(sim, send_callbacks=False)
+        req.dlms_params.advanced_log = True
+        replies = self.run_call("DlmsClientConnect", req)
+        kinds = [r.std.WhichOneof("resp") for r in replies]
+        self.assertIn("original_data_tx", kinds)
+        self.assertNotIn("data_tx", kinds, "no frames unless asked")
+        quiet = self.run_call("DlmsClientConnect", self.request(sim, send_callbacks=False))
+        self.assertEqual(quiet, [], "nothing of the kind unless asked")
+
+        # A compared setting changes: the old client leaves over this call's
+        # transport and a new association serves the command.
+        mark = sim.mark()
+        replies = self.run_call("DlmsClientCommand", self.request(sim, self.get(REGISTER), False, timeout=2))
+        self.assertEqual(replies[-1].data.value, REGISTER_VALUE)
+        names = [e[0] for e in sim.events_since(mark)]
+        self.assertIn("disconnected", names)
+        self.assertEqual(len(self.accepted_associations(sim, mark)), 1)
+        self.run_call("DlmsClientDisconnect", self.request(sim, send_callbacks=False, timeout=2))
+
     def test_9_the_log_holds_no_key_or_password(self):
         # Runs last: the log of every call above.
         self.session(self.wrapper_sim)

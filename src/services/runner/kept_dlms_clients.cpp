@@ -41,7 +41,8 @@ struct KeptDlmsClients::Slot {
 
 KeptDlmsClients::KeptDlmsClients() : KeptDlmsClients(Limits{}) {}
 
-KeptDlmsClients::KeptDlmsClients(Limits limits, sdk::utils::Clock& clock) : limits_(limits), clock_(clock) {}
+KeptDlmsClients::KeptDlmsClients(Limits limits, sdk::utils::Clock& clock)
+    : limits_(limits), clock_(clock), last_sweep_(clock.now()) {}
 
 KeptDlmsClients::~KeptDlmsClients() = default;
 
@@ -76,6 +77,10 @@ std::shared_ptr<KeptDlmsClients::Slot> KeptDlmsClients::slot_of(const std::strin
 
 void KeptDlmsClients::make_room() {
   const auto now = clock_.now();
+  // The walk over every entry runs when the table is full or a quarter of the
+  // idle time has passed, so filling the table stays linear.
+  if (slots_.size() < limits_.max_entries && now - last_sweep_ < limits_.idle / 4) return;
+  last_sweep_ = now;
   auto oldest = slots_.end();
   for (auto it = slots_.begin(); it != slots_.end();) {
     Slot& slot = *it->second;

@@ -6,7 +6,8 @@
 // owned jointly by the table and the calls using it, and each call holds the
 // entry's own lock for the whole call: two calls on one key run one after the
 // other, and a call that erases the entry (a disconnect) never frees a client
-// another call is using. Entries unused for `idle` are dropped, and at most
+// another call is using. Entries unused for `idle` are dropped (looked for when
+// a new key comes, at most every quarter of `idle`), and at most
 // `max_entries` are kept: when the table is full the least recently used idle
 // entry makes room, and a call finds no room only when every entry is busy.
 #include <chrono>
@@ -114,6 +115,7 @@ class KeptDlmsClients {
   Limits limits_;
   sdk::utils::Clock& clock_;
   mutable std::mutex mutex_;
+  std::chrono::steady_clock::time_point last_sweep_;
   std::unordered_map<std::string, std::shared_ptr<Slot>> slots_;
 };
 
