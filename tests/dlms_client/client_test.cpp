@@ -318,6 +318,29 @@ TEST(SetAndAction, AreNeverSentTwice) {
   }
 }
 
+// A SET or ACTION whose reply does not come is not sent again over a link
+// where the meter cannot tell a repeat from a new request; a GET is.
+TEST(SetAndAction, AreNotRepeatedAfterATimeoutWhereRepeatsAreNotRecognised) {
+  CosemAttributeDescriptor method(70, Obis(0, 0, 96, 3, 10, 255), 1);
+  for (int service = 0; service < 3; ++service) {
+    Fixture f;
+    f.link.script = {dlms_test::fail<sdk::phy::PhyExceptionTimeout>()};
+    f.link.responder = reply(hex(service == 0 ? "C4 01 C1 00 09 01 AA" : service == 1 ? "C5 01 C1 00" : "C7 01 C1 00"));
+    const auto call = [&] {
+      if (service == 0) f.get();
+      if (service == 1) f.client.set(f.descriptor, [](DlmsSerializer& s) { s.write_unsigned(1); });
+      if (service == 2) f.client.action(method, [](DlmsSerializer&) {});
+    };
+    if (service == 0) {
+      EXPECT_NO_THROW(call());
+      EXPECT_EQ(f.link.sent.size(), 2u) << "a read is sent again";
+    } else {
+      EXPECT_THROW(call(), sdk::phy::PhyExceptionTimeout) << service;
+      EXPECT_EQ(f.link.sent.size(), 1u) << service;
+    }
+  }
+}
+
 TEST(Action, NormalWithParametersAndReturnData) {
   Fixture f(0, 2);
   CosemAttributeDescriptor method(70, Obis(0, 0, 96, 3, 10, 255), 1);

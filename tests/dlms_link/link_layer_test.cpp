@@ -207,6 +207,30 @@ TEST(HdlcLinkLayer, LostSegmentIsAskedForAgain) {
   EXPECT_EQ(rig.phy->writes.size(), 3u) << "the request once, the RR twice";
 }
 
+// A request that may act is sent again after a time-out only as the same
+// numbered frame, which the meter knows as a repeat; a UI frame is sent once.
+TEST(HdlcLinkLayer, ActingRequestsAreRepeatedOnlyAsTheSameNumberedFrame) {
+  for (const bool unnumbered : {false, true}) {
+    HdlcRig rig;
+    auto layer = rig.make();
+    int written = 0;
+    rig.phy->respond = [&](const Bytes&) -> std::vector<Bytes> {
+      if (++written == 1) return {};  // the reply is lost
+      return {i_reply(hex("C5 01 C1 00"), unnumbered ? 0x13 : i_control(0, 1))};
+    };
+    const Bytes set = hex("C1 01 C1 0001 0000600100FF 02 00 11 01");
+    if (unnumbered) {
+      EXPECT_THROW(layer->exchange_acting(set.data(), static_cast<std::uint16_t>(set.size()), true),
+                   sdk::phy::PhyExceptionTimeout);
+      EXPECT_EQ(rig.phy->writes.size(), 1u);
+    } else {
+      EXPECT_EQ(layer->exchange_acting(set.data(), static_cast<std::uint16_t>(set.size()), false), hex("C5 01 C1 00"));
+      ASSERT_EQ(rig.phy->writes.size(), 2u);
+      EXPECT_EQ(rig.phy->writes[0], rig.phy->writes[1]) << "the same N(S)";
+    }
+  }
+}
+
 TEST(HdlcLinkLayer, SegmentationFaults) {
   {  // an RR that does not acknowledge the segment
     HdlcRig rig;

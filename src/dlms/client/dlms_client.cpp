@@ -111,7 +111,11 @@ bool DlmsClient::exchange_and_decode(Service service, CosemAttributeDescriptor& 
   if (request.size() > UINT16_MAX) throw DlmsException(kInternalError);
   std::vector<std::uint8_t> reply;
   try {
-    reply = link_->exchange(request.data(), static_cast<std::uint16_t>(request.size()), unnumbered_frames_);
+    const auto length = static_cast<std::uint16_t>(request.size());
+    // A SET or ACTION may have acted although its reply was lost: it is not
+    // sent again where the meter would take it for a new request.
+    reply = service == Service::Get ? link_->exchange(request.data(), length, unnumbered_frames_)
+                                    : link_->exchange_acting(request.data(), length, unnumbered_frames_);
   } catch (const HdlcException& failure) {
     if (!rereads_on(service == Service::Get, failure)) throw;
     return reread(service, descriptor, failure);

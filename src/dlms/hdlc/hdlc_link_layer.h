@@ -46,6 +46,9 @@ class HdlcLinkLayer : public LinkLayer {
   // but the last. Sent again (after a time-out), it starts at the first
   // segment the meter has not acknowledged.
   void send_information_frame() override;
+  // A numbered frame sent again keeps its N(S): the meter answers it again
+  // rather than acting twice. A UI frame carries no number.
+  bool repeats_are_recognised(bool unnumbered) const override { return !unnumbered; }
 
   void reset_counters();
   void send_snrm();

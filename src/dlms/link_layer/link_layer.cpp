@@ -86,6 +86,15 @@ bool LinkLayer::check_association_reply(AssociationDriver& association, const st
   }
 }
 
+std::vector<std::uint8_t> LinkLayer::exchange_acting(const std::uint8_t* data, std::uint16_t length, bool unnumbered) {
+  if (repeats_are_recognised(unnumbered)) return exchange(data, length, unnumbered);
+  prepare_information_frame(data, length, unnumbered);
+  log_.info("Writing information frame, attempt {}", 1);
+  send_information_frame();
+  log_.info("Reading information frame, attempt {}", 1);
+  return read_information_frame();
+}
+
 std::vector<std::uint8_t> LinkLayer::exchange(const std::uint8_t* data, std::uint16_t length, bool unnumbered) {
   prepare_information_frame(data, length, unnumbered);
   std::uint16_t failures = 0;

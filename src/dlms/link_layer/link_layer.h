@@ -64,6 +64,12 @@ class LinkLayer {
   // Sends the APDU and returns the reply, re-sending the same frame after
   // transport time-outs and failures within the retry bounds.
   virtual std::vector<std::uint8_t> exchange(const std::uint8_t* data, std::uint16_t length, bool unnumbered);
+  // A request that may act (SET, ACTION): sent once where the meter cannot
+  // tell a repeat from a new request; elsewhere as `exchange`.
+  std::vector<std::uint8_t> exchange_acting(const std::uint8_t* data, std::uint16_t length, bool unnumbered);
+  // Whether the meter knows a frame sent again as a repeat of the last one
+  // (HDLC: the same N(S)) and answers it without acting twice.
+  virtual bool repeats_are_recognised(bool /*unnumbered*/) const { return false; }
 
   void enable_gateway(const std::string& address);
   bool gateway_enabled() const { return gateway_enabled_; }
