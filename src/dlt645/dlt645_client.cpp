@@ -63,6 +63,16 @@ std::vector<std::uint8_t> dlt645_request_data(const Dlt645Settings& settings, co
   return data;
 }
 
+std::array<std::uint8_t, 7> hex_text_to_7_bytes(const std::string& text) {
+  const std::string even = text.size() % 2 != 0 ? "0" + text : text;
+  std::array<std::uint8_t, 7> bytes{};
+  if (even.size() != 2 * bytes.size()) throw utils::InvalidStringSizeToConvertToArrayException();
+  utils::check_hex_text(even);
+  const std::vector<std::uint8_t> converted = utils::hex_text_to_bytes(even);
+  std::copy(converted.begin(), converted.end(), bytes.begin());
+  return bytes;
+}
+
 Dlt645Client::Dlt645Client(const Dlt645Settings& settings, phy::Phy& phy, utils::Clock& clock)
     : settings_(settings), phy_(phy), clock_(clock) {}
 

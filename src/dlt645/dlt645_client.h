@@ -65,6 +65,12 @@ constexpr std::uint8_t kDlt645WriteData = 0x14;
 // password and operator code, then the payload, each written last byte first.
 std::vector<std::uint8_t> dlt645_request_data(const Dlt645Settings& settings, const Dlt645Request& request);
 
+// A water meter's number of 14 hex digits as seven bytes in text order; an
+// odd-length text gets a "0" in front. Another length raises
+// InvalidStringSizeToConvertToArrayException, a character that is no hex
+// digit InvalidStringHexadecimalArgument.
+std::array<std::uint8_t, 7> hex_text_to_7_bytes(const std::string& text);
+
 class Dlt645Client {
  public:
   // The transport and the clock are borrowed and must outlive the client.

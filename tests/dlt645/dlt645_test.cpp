@@ -9,6 +9,7 @@
 #include "dlt645/dlt645_exceptions.h"
 #include "dlt645/dlt645_frame.h"
 #include "phy/phy_exceptions.h"
+#include "utils/utils_exceptions.h"
 
 namespace {
 
@@ -137,6 +138,15 @@ TEST(Dlt645Settings, TextsOfTheWrongLengthAreRefused) {
   EXPECT_EQ(reason_of([&] { s.set_password("1234567"); }), kDlt645InvalidPassword);
   EXPECT_EQ(reason_of([&] { s.set_operator_code("1234567"); }), kDlt645InvalidOperatorCode);
   EXPECT_THROW(s.set_meter_address("GG2233445566"), std::invalid_argument);
+}
+
+TEST(Dlt645Settings, WaterMeterNumberOfFourteenDigits) {
+  EXPECT_EQ(hex_text_to_7_bytes("1234567890ABC"),
+            (std::array<std::uint8_t, 7>{0x01, 0x23, 0x45, 0x67, 0x89, 0x0A, 0xBC}));
+  EXPECT_EQ(hex_text_to_7_bytes("ffeeddccbbaa99")[0], 0xFF);
+  EXPECT_THROW(hex_text_to_7_bytes("1234567890ABCDE"), sdk::utils::InvalidStringSizeToConvertToArrayException);
+  EXPECT_THROW(hex_text_to_7_bytes("123456789"), sdk::utils::InvalidStringSizeToConvertToArrayException);
+  EXPECT_THROW(hex_text_to_7_bytes("1234567890ABCG"), sdk::utils::InvalidStringHexadecimalArgument);
 }
 
 struct Exchange {
