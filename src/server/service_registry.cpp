@@ -5,6 +5,7 @@
 #include "services/dlms/dlms_commands_service.h"
 #include "services/dlt645/dlt645_command_service.h"
 #include "services/monophase_recloser/monophase_recloser_service_impl.h"
+#include "services/residential_water_meter/residential_water_meter_service_impl.h"
 #include "services/selvanto/selvanto_service_impl.h"
 #include "services/utils/app_info_service.h"
 #include "services/utils/serial_port_service.h"
@@ -28,7 +29,7 @@ const std::vector<ServiceEntry>& service_registry() {
       entry<services::BulkMeterServiceImpl>("tvx.BulkMeterProto"),
       // tvx.gateway.Gateway, tvx.Jvx330,
       entry<services::MonophaseRecloserServiceImpl>("tvx.MonophaseRecloser"),
-      // tvx.residential_water_meter.ResidentialWaterMeter
+      entry<services::ResidentialWaterMeterServicev2Impl>("tvx.residential_water_meter.ResidentialWaterMeter"),
       entry<services::SerialPortServiceImpl>("tvx.SerialPort"),
       // tvx.Tolm, tvx.TolmNG, tvx.TolmTHS, tvx.ext.TolmTHSExt,
       entry<services::SelvantoServiceImpl>("tvx.selvanto.SelvantoProto"),

@@ -28,7 +28,7 @@ class ResidentialSchema(unittest.TestCase):
         cls.files = [f for f in files if f.startswith("residential_water_meter/")]
 
     def test_every_file_loads(self):
-        self.assertEqual(len(self.files), 16)
+        self.assertEqual(len(self.files), 17)
         for name in self.files:
             with self.subTest(file=name):
                 tvx_client.load(name[:-len(".proto")].replace("/", ".") + "_pb2")

@@ -4,7 +4,9 @@
 Settings: meter_number, password, hmac (hex), asleep, min_preamble, sleep_after_ms,
 replies ({"0x0102": "hex body"}), auth_commands ([{"id", "payload", "reply"}]),
 profiles ([{"capture_id", "entries_id", "header_id", "capture": [[code, size]],
-"header_word", "entries": ["hex"]}]), baud, turnaround_ms (pause before an answer, default 20).
+"header_word", "entries": ["hex"], "page_form"}]), baud, turnaround_ms (pause before an answer, default 20),
+residential (the residential meter's own commands, see watersim/residential.py), entries_one, entries_two.
+Standard input also takes "SET key=value" in residential mode.
 """
 import os
 import sys

@@ -29,6 +29,9 @@ struct Outcome {
 
   // Also write the failure to the log (a family's catch-all row).
   bool log = false;
+  // Print `message` as one line on standard output once the reply is
+  // written (a family whose catch-all row reports on the console).
+  bool print_after_reply = false;
 
   // Kind::status.
   grpc::StatusCode status_code = grpc::StatusCode::UNKNOWN;

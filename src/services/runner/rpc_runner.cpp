@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cstdio>
+
 #include "call/phy_callback_grpc.h"
 #include "call/phy_connection_settings.h"
 #include "phy/phy_exceptions.h"
@@ -80,6 +82,10 @@ grpc::Status run_call(grpc::ServerContextBase& context, const Road& road,
     // A failure reply the family's table cannot build.
     const Outcome fallback = unexpected_error();
     return {fallback.status_code, fallback.status_message};
+  }
+  if (outcome.print_after_reply) {
+    fmt::print(stdout, "{}\n", outcome.message);
+    std::fflush(stdout);
   }
   return grpc::Status::OK;
 }

@@ -19,7 +19,15 @@ Authenticated commands: 32 bytes that equal HMAC-SHA-256, keyed with the 64-byte
 `hmac` key, of the counted-form frame of one of `auth_commands` (id, payload) run
 that command; its reply body is the command's `reply`.
 
-Own faults: wrong_meter, wrong_password, wrong_id (the reply's field changed).
+Own faults: wrong_meter, wrong_password, wrong_id (the reply's field changed),
+short_body (a well-framed reply whose body lacks its last 3 bytes).
+
+Residential mode ("residential": true): the meter's own reads, writes, two
+load-profile groups ("entries_one", "entries_two" entries) and factory-mode
+check of watersim/residential.py; "SET key=value" changes them between calls
+(SET entries_one=10, SET status=0x0126=00, SET pulse_period=451000, ...).
+Entry pages of a group with "page_form": "length" open with the 16-bit byte
+length of the entries (the residential form) instead of first and count.
 """
 import hashlib
 import hmac
@@ -27,6 +35,8 @@ import time
 
 from serialsim.crc import crc16_modbus
 from serialsim.device import Device, find_frame
+
+from . import residential
 
 START, END, PREAMBLE = 0xA5, 0x5A, 0x1F
 AREA = 500
@@ -51,6 +61,7 @@ class ProfileGroup:
         self.capture = [(int(code), int(size)) for code, size in spec.get("capture", [])]
         self.header_word = int(spec.get("header_word", 0))
         self.entries = [bytes.fromhex(e) for e in spec.get("entries", [])]
+        self.page_form = spec.get("page_form", "first_count")
 
     def body(self, ident: int, words: bytes):
         if ident == self.capture_id:
@@ -61,12 +72,14 @@ class ProfileGroup:
         if ident == self.entries_id and len(words) >= 4:
             first, count = int.from_bytes(words[0:2], "big"), int.from_bytes(words[2:4], "big")
             page = self.entries[first:first + count]
+            if self.page_form == "length":
+                return len(b"".join(page)).to_bytes(2, "big") + b"".join(page)
             return words[0:2] + len(page).to_bytes(2, "big") + b"".join(page)
         return None
 
 
 class WaterMeter(Device):
-    OWN_FAULTS = {"wrong_meter", "wrong_password", "wrong_id"}
+    OWN_FAULTS = {"wrong_meter", "wrong_password", "wrong_id", "short_body"}
 
     def __init__(self, config: dict = None, faults=(), events=None):
         config = config or {}
@@ -81,6 +94,12 @@ class WaterMeter(Device):
         self.auth = [(number_key(c["id"]), bytes.fromhex(c.get("payload", "")), bytes.fromhex(c.get("reply", "")))
                      for c in config.get("auth_commands", [])]
         self.groups = [ProfileGroup(g) for g in config.get("profiles", [])]
+        self.resident = None
+        self.expect_digest = False
+        if config.get("residential"):
+            self.resident = residential.Settings(config)
+            self.counts = [int(config.get("entries_one", 18)), int(config.get("entries_two", 9))]
+            self.groups = [ProfileGroup(g) for g in residential.profile_specs(self.counts)]
         self.preamble_run = 0
         self.last_heard = time.monotonic()
 
@@ -120,8 +139,14 @@ class WaterMeter(Device):
     def take_requests(self) -> list:
         writes = []
         while self.rx:
-            while self.rx and self.rx[0] == PREAMBLE:
+            while self.rx and self.rx[0] == PREAMBLE and not self.expect_digest:
                 del self.rx[0]
+            if self.expect_digest:
+                if len(self.rx) < DIGEST:
+                    break
+                writes += self.factory_access(bytes(self.rx[:DIGEST]))
+                del self.rx[:DIGEST]
+                continue
             auth = self.match_digest()
             if auth:
                 del self.rx[:DIGEST]
@@ -169,6 +194,8 @@ class WaterMeter(Device):
         words = frame[15:-3]
         self.events.emit("request", id=hex(ident), body=words.hex())
         body = self.replies.get(ident)
+        if body is None and self.resident is not None:
+            body = self.residential_body(ident, words)
         for group in self.groups:
             if body is None:
                 body = group.body(ident, words)
@@ -176,6 +203,34 @@ class WaterMeter(Device):
             self.events.emit("unknown_id", id=hex(ident))
             return []
         return self.reply(ident, encode(self.number, self.password, ident, body))
+
+    def residential_body(self, ident: int, words: bytes):
+        if ident in residential.WRITES:
+            self.events.emit("write", id="%04X" % ident, payload=words[2:].hex().upper())
+            return bytes((self.resident.status.get(ident, 1),))
+        if ident == residential.CLOCK and words[2:4] == b"\x00\x01":
+            self.expect_digest = True
+        return self.resident.replies(self.number).get(ident)
+
+    def factory_access(self, digest: bytes) -> list:
+        """Status 01 for the digest of the expected factory-mode write, 00 otherwise."""
+        self.expect_digest = False
+        payload = residential.factory_payload(self.resident.clock, self.number)
+        expected = hmac.new(self.key, self.counted_frame(residential.FACTORY, payload), hashlib.sha256).digest()
+        ok = hmac.compare_digest(digest, expected)
+        self.events.emit("auth", id=hex(residential.FACTORY), ok=int(ok))
+        status = self.resident.factory_status if ok else 0x00
+        return self.reply(residential.FACTORY, encode(self.number, self.password, residential.FACTORY, bytes((status,))))
+
+    def set(self, key: str, value: str):
+        """One SET command of residential mode (the caller holds the lock)."""
+        if self.resident is None:
+            raise ValueError("SET needs residential mode")
+        if key in ("entries_one", "entries_two"):
+            self.counts[0 if key == "entries_one" else 1] = int(value)
+            self.groups = [ProfileGroup(g) for g in residential.profile_specs(self.counts)]
+        else:
+            self.resident.set(key, value)
 
     def mutate(self, kind: str, frame: bytes) -> bytes:
         number, password, ident = frame[1:8], frame[8:11], int.from_bytes(frame[13:15], "big")
@@ -188,4 +243,6 @@ class WaterMeter(Device):
             password = bytes((password[0] ^ 0xFF,)) + password[1:]
         elif kind == "wrong_id":
             ident ^= 0x0001
+        elif kind == "short_body":
+            body = body[:max(0, len(body) - 3)]
         return encode(number, password, ident, body)

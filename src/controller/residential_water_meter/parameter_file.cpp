@@ -1,0 +1,140 @@
+#include "controller/residential_water_meter/parameter_file.h"
+
+#include <google/protobuf/util/json_util.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "codec/sha256.h"
+#include "controller/residential_water_meter/residential_exceptions.h"
+
+namespace tvx::residential_water_meter {
+
+namespace {
+
+constexpr const char* kVersion = "v1.0";
+constexpr int kIndent = 4;
+
+std::string settings_text(const ResidentialWaterMeterExportationFileParRequest& request) {
+  google::protobuf::util::JsonPrintOptions options;
+  options.add_whitespace = false;
+  options.always_print_primitive_fields = true;
+  std::string text;
+  if (!google::protobuf::util::MessageToJsonString(request.params(), &text, options).ok()) {
+    throw ResidentialWaterMeterErrorInvalidFileParFormatException();
+  }
+  return text;
+}
+
+nlohmann::json command_names(const ResidentialWaterMeterExportationFileParRequest& request) {
+  nlohmann::json names = nlohmann::json::array();
+  for (int value : request.command_list()) {
+    names.push_back(ResidentialWaterMeterCommandNameListProto_IsValid(value)
+                        ? ResidentialWaterMeterCommandNameListProto_Name(
+                              static_cast<ResidentialWaterMeterCommandNameListProto>(value))
+                        : std::string());
+  }
+  return names;
+}
+
+// A name no other call of this process uses, in the target's folder.
+std::string temporary_path(const std::string& path) {
+  static std::atomic<unsigned> serial{0};
+  return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+}
+
+void write_in_place(const std::string& path, const std::string& text) {
+  const std::string temporary = temporary_path(path);
+  bool written = false;
+  {
+    std::ofstream out(temporary, std::ios::out | std::ios::trunc);
+    if (!out) throw ResidentialWaterMeterErrorFailureToCreateTheFileException();
+    out << text;
+    out.close();
+    written = !out.fail();
+  }
+  if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    throw ResidentialWaterMeterErrorFailureToCreateTheFileException();
+  }
+}
+
+void copy_group(const ResidentialWaterMeterExportationFileParInfos& settings, int group,
+                ResidentialWaterMeterExportationFileParInfos& element) {
+  switch (group) {
+    case CHANNEL_MAGNITUDES:
+      *element.mutable_set_channel_magnitudes() = settings.set_channel_magnitudes();
+      break;
+    case LOAD_PROFILE_INTERVAL:
+      *element.mutable_set_load_profile_interval() = settings.set_load_profile_interval();
+      break;
+    case PULSE_INFORMATIONS:
+      *element.mutable_set_pulse_informations() = settings.set_pulse_informations();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+std::string file_par_hash(const std::string& compact_command_list, const std::string& settings) {
+  const std::string text = compact_command_list + settings;
+  std::uint8_t digest[sdk::codec::kSha256DigestBytes];
+  sdk::codec::sha256(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), digest);
+  static const char* const kDigits = "0123456789ABCDEF";
+  std::string hex;
+  for (std::uint8_t b : digest) {
+    hex.push_back(kDigits[b >> 4]);
+    hex.push_back(kDigits[b & 0x0F]);
+  }
+  return hex;
+}
+
+void export_file_par(const ResidentialWaterMeterExportationFileParRequest& request, const std::string& path) {
+  const std::string settings = settings_text(request);
+  const nlohmann::json names = command_names(request);
+  nlohmann::json document = nlohmann::json::object();
+  document["command_list"] = names;
+  document["hash"] = file_par_hash(names.dump(), settings);
+  document["params"] = settings;
+  document["version"] = kVersion;
+  write_in_place(path, document.dump(kIndent));
+}
+
+ResidentialWaterMeterImportationFileParReply import_file_par(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw ResidentialWaterMeterErrorThisFilePathNotExistsException();
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const nlohmann::json document = nlohmann::json::parse(text);
+  if (!document.is_object() || !document.contains("command_list") || !document.contains("params")) {
+    throw ResidentialWaterMeterErrorInvalidFileParFormatException();
+  }
+  const std::string settings_json = document.at("params").get<std::string>();
+  const nlohmann::json& names = document.at("command_list");
+  if (document.at("hash").get<std::string>() != file_par_hash(names.dump(), settings_json)) {
+    throw ResidentialWaterMeterErrorInvalidHashJsonException();
+  }
+  ResidentialWaterMeterExportationFileParInfos settings;
+  if (!google::protobuf::util::JsonStringToMessage(settings_json, &settings).ok()) {
+    throw ResidentialWaterMeterErrorInvalidFileParFormatException();
+  }
+  ResidentialWaterMeterImportationFileParReply reply;
+  // A single name reads as a list of one, null as an empty list.
+  for (const nlohmann::json& name : names) {
+    ResidentialWaterMeterCommandNameListProto group = UNKNOWN_COMMAND_NAME;
+    if (!ResidentialWaterMeterCommandNameListProto_Parse(name.get<std::string>(), &group) ||
+        group == UNKNOWN_COMMAND_NAME) {
+      continue;
+    }
+    copy_group(settings, group, *reply.mutable_data()->add_info_commands());
+  }
+  return reply;
+}
+
+}  // namespace tvx::residential_water_meter
