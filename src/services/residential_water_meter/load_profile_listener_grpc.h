@@ -10,6 +10,8 @@
 #include "common/value_unity.h"
 #include "common/water_meter_codes.h"
 #include "controller/residential_water_meter/load_profile_buffer.h"
+#include "residential_water_meter/commands/get_load_profile_reading.pb.h"
+#include "residential_water_meter/models/load_profile_parameters.pb.h"
 
 namespace tvx::controller::residential_water_meter {
 
