@@ -14,6 +14,7 @@
 #include "controller/dlms_kit/code_maps.h"
 #include "controller/dlms_kit/family_helpers.h"
 #include "controller/dlms_kit/kit_errors.h"
+#include "controller/dlms_kit/power_quality_values.h"
 #include "controller/dlms_kit/reply_fillers.h"
 #include "controller/dlms_kit/value_unity.h"
 #include "controller/dlms_kit/value_writers.h"
@@ -348,6 +349,74 @@ TEST(CodeMaps, ParameterFileDateAndTimeTexts) {
             (std::array<std::string, 3>{"INVALID_DAY", "INVALID_MONTH", "INVALID_YEAR"}));
   EXPECT_EQ(parse_par_date_params("/3"), (std::array<std::string, 2>{"", "3"}));  // empty pieces kept
   EXPECT_EQ(parse_par_time_params("10:20:30"), (std::array<std::string, 2>{"INVALID_HOUR", "INVALID_MINUTE"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PowerQualityValues, LimitsOfTheSupplyKinds) {
+  using namespace tvx::dlms_kit;
+  struct Case {
+    const char* name;
+    PowerQualityValuesCtx selection;
+    std::array<const char*, 7> bounds;  // pr_sup .. interruption
+    const char* hysteresis;
+    const char* reference;
+    const char* threshold_end;
+  };
+  const Case cases[] = {
+      {"B 127 V direct",
+       PowerQualityValuesCtx::group_b(127, 1, 0, 0),
+       {"135.00", "133.00", "117.00", "110.00", "140.00", "114.00", "89.00"},
+       "2.54",
+       "127.00",
+       "91.00"},
+      {"A 13.8 kV 115/13800",
+       PowerQualityValuesCtx::group_a(13800, 115, 13800),
+       {"121.00", "121.00", "107.00", "104.00", "127.00", "104.00", "81.00"},
+       "2.30",
+       "115.00",
+       "83.00"},
+  };
+  for (const auto& c : cases) {
+    const PowerQualityValuesInfos infos(c.selection);
+    const ValueUnity* bounds[7] = {&infos.pr_sup,
+                                   &infos.ad_sup,
+                                   &infos.ad_inf,
+                                   &infos.pr_inf,
+                                   &infos.upper_purge_threshold,
+                                   &infos.lower_purge_threshold,
+                                   &infos.interruption_threshold};
+    for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(bounds[i]->value, c.bounds[i]) << c.name << " " << i;
+    EXPECT_EQ(infos.pr_sup.unity, 12);
+    EXPECT_EQ(infos.hysteresis.value, c.hysteresis) << c.name;
+    EXPECT_EQ(infos.tf_dic_fic_dmic_hysteresis.value, c.hysteresis) << c.name;
+    EXPECT_EQ(infos.reference_voltage.value, c.reference) << c.name;
+    EXPECT_EQ(infos.tf_voltage_threshold_end.value, c.threshold_end) << c.name;
+    EXPECT_EQ(infos.period.value, "10");
+    EXPECT_EQ(infos.period.unity, 8);
+    EXPECT_EQ(infos.number_of_intervals, "1008");
+    EXPECT_EQ(infos.tf_long_duration_threshold, "180");
+  }
+  const PowerQualityValuesInfos b(PowerQualityValuesCtx::group_b(127, 1, 0, 0));
+  EXPECT_EQ(b.pr_sup_percentage.value, "106.00");
+  EXPECT_EQ(b.hysteresis_percentage.value, "2.00");
+  EXPECT_EQ(b.hysteresis_percentage.unity, 9);
+  const PowerQualityValuesInfos a230(PowerQualityValuesCtx::group_a(230000, 115, 230000));
+  EXPECT_EQ(a230.pr_sup.value + a230.ad_inf.value + a230.pr_inf.value, "123.00109.00107.00");
+  const PowerQualityValuesInfos odd(PowerQualityValuesCtx::group_a(5000, 1, 1));
+  EXPECT_FALSE(odd.computed);
+  EXPECT_TRUE(odd.pr_sup.value.empty());
+}
+
+TEST(PowerQualityValues, SelectionRefusals) {
+  using namespace tvx::dlms_kit;
+  EXPECT_THROW(PowerQualityValuesCtx::group_a(0, 0, 0), Jvx330ErrorYouMustSelectVoltageReference);
+  EXPECT_THROW(PowerQualityValuesCtx::group_a(13800, 0, 1), Jvx330ErrorYouMustSelectNumeratorAndDenominator);
+  EXPECT_THROW(PowerQualityValuesCtx::group_b(127, 2, 0, 1), Jvx330ErrorYouMustSelectNumeratorAndDenominator);
+  EXPECT_NO_THROW(PowerQualityValuesCtx::group_b(127, 1, 0, 0));
+  EXPECT_THROW(PowerQualityValuesCtx::group_b(0, 1, 1, 1), Jvx330ErrorYouMustSelectVoltageReference);
 }
 
 }  // namespace
