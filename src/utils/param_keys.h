@@ -23,6 +23,8 @@ inline const std::string kKeyValue = "value";
 
 // Firmware-package and description documents carry their parameters here.
 inline const std::string kKeyParameters = "parameters";
+// Defined beside the parameter keys; no document is read by it.
+inline const std::string kKeyMeterLine = "meter_line";
 
 // Switch texts.
 inline const std::string kSwitchEnabled = "ENABLED";
@@ -81,6 +83,7 @@ inline const std::string kFormatScale100 = kFormatScaleOther;
 inline const std::string kFormatScale1000 = "{:01.03f}";
 inline const std::string kFormatScale10000 = "{:01.04f}";  // also scale 3600
 inline const std::string kFormatTwoDecimals = "{:1.2f}";
+inline const std::string kFormatFloat1 = "{:1.1f}";  // one decimal, no zero flag
 
 // Patterns of indexed keys and composed values.
 inline const std::string kIndexedMagnitudeKeyFormat = "{}_{:1d}";

@@ -1,15 +1,18 @@
 // The kit's converters, writers and maps, case by case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "call/hdlc_exception_result.h"
+#include "controller/dlms_kit/alarm_event_keys.h"
 #include "controller/dlms_kit/attribute_descriptor.h"
 #include "controller/dlms_kit/code_maps.h"
 #include "controller/dlms_kit/family_helpers.h"
@@ -336,6 +339,10 @@ TEST(CodeMaps, TotalMapsGiveTheUnknownValueOutsideTheirTables) {
       {"1 to 13 of 14", convert_enum_1_to_13(14), 0},
       {"1 to 4 of 4", convert_enum_1_to_4(4), 4},
       {"same byte 4", enum_same_1_to_n_byte(4, 4), 4},
+      {"status 0", voltage_interruption_status_code("0"), 1},
+      {"status 1", voltage_interruption_status_code("1"), 2},
+      {"status 01", voltage_interruption_status_code("01"), 0},
+      {"status 2", voltage_interruption_status_code("2"), 0},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.name;
   EXPECT_EQ(voltage_classification_text(4), "UNKNOWN_VOLTAGE_CLASSIFICATION");
@@ -417,6 +424,34 @@ TEST(PowerQualityValues, SelectionRefusals) {
   EXPECT_THROW(PowerQualityValuesCtx::group_b(127, 2, 0, 1), Jvx330ErrorYouMustSelectNumeratorAndDenominator);
   EXPECT_NO_THROW(PowerQualityValuesCtx::group_b(127, 1, 0, 0));
   EXPECT_THROW(PowerQualityValuesCtx::group_b(0, 1, 1, 1), Jvx330ErrorYouMustSelectVoltageReference);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AlarmEventKeys, TheActionKeysOfEveryEvent) {
+  using namespace tvx::dlms_kit;
+  const auto& keys = alarm_event_action_keys();
+  ASSERT_EQ(keys.size(), 298u);
+  const auto count = [&](const std::string& prefix) {
+    return std::count_if(keys.begin(), keys.end(), [&](const std::string& k) { return k.rfind(prefix, 0) == 0; });
+  };
+  EXPECT_EQ(count("register_"), 100);
+  EXPECT_EQ(count("report_"), 100);
+  EXPECT_EQ(count("open_relay_"), 98);
+  EXPECT_EQ(count("registers_"), 0);
+  for (auto relay : kRelayEventNames) {
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "open_relay_" + std::string(relay)), 0) << relay;
+  }
+  EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size());
+  // "_" sorts after the letters within a run.
+  const auto at = [&](const char* key) { return std::find(keys.begin(), keys.end(), key) - keys.begin(); };
+  EXPECT_LT(at("open_relay_parameters_reset"), at("open_relay_parameter_program"));
+  EXPECT_LT(at("register_relay_local_desconnection"), at("register_relay_remote_connection"));
+  EXPECT_LT(at("open_relay_brazil_tariff_program"), at(kOpenRelayIntervalEnabledKey.data()));
+  EXPECT_LT(at(kOpenRelayIntervalValueKey.data()), at("open_relay_bypass_end"));
+  EXPECT_EQ(kRelayEventNames[0], "relay_remote_desconnection");
 }
 
 }  // namespace

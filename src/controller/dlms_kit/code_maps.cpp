@@ -191,6 +191,8 @@ std::int32_t enum_pairs_2_1(std::int32_t value) {
 std::int32_t change_log_command_to_proto(std::int32_t value) { return in(value, 0, 14) ? value : 0; }
 std::int32_t convert_enum_1_to_n(std::int32_t value, std::int32_t n) { return in(value, 1, n) ? value : 0; }
 
+std::int32_t voltage_interruption_status_code(const std::string& text) { return from_text({{"0", 1}, {"1", 2}}, text); }
+
 std::array<std::string, 3> parse_par_full_date_params(const std::string& text) {
   auto pieces = split(text, '/');
   if (pieces.size() != 3) return {"INVALID_DAY", "INVALID_MONTH", "INVALID_YEAR"};

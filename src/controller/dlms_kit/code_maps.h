@@ -75,6 +75,10 @@ inline std::int32_t convert_enum_1_to_3(std::int32_t value) { return convert_enu
 inline std::int32_t convert_enum_1_to_4(std::int32_t value) { return convert_enum_1_to_n(value, 4); }
 inline std::int32_t convert_enum_1_to_13(std::int32_t value) { return convert_enum_1_to_n(value, 13); }
 
+// A voltage-interruption log's status text: "0" 1 (registers valid), "1" 2
+// (registers invalid), any other text (" 1", "01" included) 0.
+std::int32_t voltage_interruption_status_code(const std::string& text);
+
 // --- parameter-file date and time texts ----------------------------------
 // "d/m/y" -> {d, m, y}; any other count of pieces {"INVALID_DAY", "INVALID_MONTH", "INVALID_YEAR"}.
 std::array<std::string, 3> parse_par_full_date_params(const std::string& text);
