@@ -65,14 +65,22 @@ def paced_reading():
             replies = read(bench.stub, request, 18)
             elapsed = time.monotonic() - start
             frames = [r.std for r in replies if r.WhichOneof("resp") == "std"]
-            sizes = [len(getattr(f, f.WhichOneof("resp")).data.split()) for f in frames]
-            preambles = sum(1 for s in sizes if s == PREAMBLE)
-            answers = sum(1 for f in frames if f.WhichOneof("resp") == "data_rx")
-            wire = sum(sizes) * 10 / BAUD
-            print("GetLoadProfileReading, 18 entries, paced %d baud pty, meter asleep: %.2f s; %d frames of %d bytes "
-                  "(%d wake-up preamble(s) of %d bytes): %.2f s on the wire + %d x %d ms turnaround = %.2f s"
-                  % (BAUD, elapsed, len(sizes), sum(sizes), preambles, PREAMBLE, wire, answers, TURNAROUND_MS,
-                     wire + answers * TURNAROUND_MS / 1e3))
+            tx = [len(f.data_tx.data.split()) for f in frames if f.WhichOneof("resp") == "data_tx"]
+            rx = sum(len(f.data_rx.data.split()) for f in frames if f.WhichOneof("resp") == "data_rx")
+            preambles = sum(1 for n in tx if n == PREAMBLE)
+            requests = len(tx) - preambles
+            # The simulator paces what it sends; what the server writes to the
+            # pty (requests and preamble) is taken at once, so the line time
+            # that counts here is the answers'.  On a real 9600-baud line the
+            # preamble would add its own 1.04 s.
+            answers = requests - preambles  # the request the sleeping meter dropped got none
+            wire = rx * 10 / BAUD
+            expected = wire + answers * TURNAROUND_MS / 1e3 + preambles * 1.0
+            print("GetLoadProfileReading, 18 entries, paced %d baud pty, meter asleep: %.2f s; %d requests "
+                  "(%d dropped by the sleeping meter, then %d wake-up preamble(s) of %d bytes), %d answer bytes: "
+                  "%.2f s on the wire for the answers + %d x %d ms turnaround + %d x 1 s time-out = %.2f s"
+                  % (BAUD, elapsed, requests, preambles, preambles, PREAMBLE, rx, wire, answers, TURNAROUND_MS,
+                     preambles, expected))
         finally:
             sim.stop()
     finally:

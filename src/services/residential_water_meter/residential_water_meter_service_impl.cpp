@@ -5,6 +5,7 @@
 #include "services/residential_water_meter/load_profile_listener_grpc.h"
 #include "services/residential_water_meter/residential_replies.h"
 #include "services/residential_water_meter/residential_road.h"
+#include "utils/utils_exceptions.h"
 
 namespace tvx::services {
 
@@ -121,9 +122,12 @@ grpc::Status ResidentialWaterMeterServicev2Impl::GetLoadProfileReading(Context* 
                                                                        const rwm::LoadProfileRequest* request,
                                                                        Writer<rwm::LoadProfileReply>* writer) {
   return rwm::run_water_meter_command(*context, *writer, request->info(), [&](ResidentialWaterMeterManager& m) {
+    // A page size that does not fit 16 bits is refused before the meter is read.
+    const std::uint32_t per_page = request->params().entries_per_page();
+    if (per_page > 0xFFFFU) throw sdk::utils::InvalidUInt16ArgumentException();
     const rwm::ResidentialWaterMeterHeader& header = *m.get_header();
     tvx::controller::residential_water_meter::LoadProfileListenerGrpc<rwm::LoadProfileReply> listener(
-        *writer, static_cast<std::uint16_t>(request->params().entries_per_page() & 0xFFFFU));
+        *writer, static_cast<std::uint16_t>(per_page));
     rwm::LoadProfileReply first;
     rwm::fill_residential_water_meter_header(header, first.mutable_header());
     writer->Write(first);

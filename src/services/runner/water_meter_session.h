@@ -29,7 +29,9 @@ class WaterMeterSession {
 
   // Meter number, then password, of the Jvg settings first (so a wrong
   // length is a Jvg reason), then the Vrk settings with the retries, the
-  // request's time-out and the HMAC key.
+  // request's time-out and the HMAC key. Retries outside 0 to 255 raise
+  // InvalidUInt8ArgumentException, a time-out outside 0 to 65535
+  // InvalidUInt16ArgumentException.
   WaterMeterSession(CallEdge& edge, const Options& options);
   WaterMeterSession(const WaterMeterSession&) = delete;
   WaterMeterSession& operator=(const WaterMeterSession&) = delete;
