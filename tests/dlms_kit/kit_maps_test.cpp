@@ -15,9 +15,11 @@
 #include "controller/dlms_kit/alarm_event_keys.h"
 #include "controller/dlms_kit/attribute_descriptor.h"
 #include "controller/dlms_kit/code_maps.h"
+#include "controller/dlms_kit/data_helpers.h"
 #include "controller/dlms_kit/family_helpers.h"
 #include "controller/dlms_kit/kit_errors.h"
 #include "controller/dlms_kit/power_quality_values.h"
+#include "controller/dlms_kit/register_objects.h"
 #include "controller/dlms_kit/reply_fillers.h"
 #include "controller/dlms_kit/value_unity.h"
 #include "controller/dlms_kit/value_writers.h"
@@ -452,6 +454,59 @@ TEST(AlarmEventKeys, TheActionKeysOfEveryEvent) {
   EXPECT_LT(at("open_relay_brazil_tariff_program"), at(kOpenRelayIntervalEnabledKey.data()));
   EXPECT_LT(at(kOpenRelayIntervalValueKey.data()), at("open_relay_bypass_end"));
   EXPECT_EQ(kRelayEventNames[0], "relay_remote_desconnection");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RegisterObjectList, MembersFollowTheirRuleAndAreDistinct) {
+  using namespace tvx::dlms_kit;
+  EXPECT_EQ(std::set<std::string_view>(kRegisterObjectList.begin(), kRegisterObjectList.end()).size(), 131u);
+  EXPECT_EQ(register_object(54), "1.0.72.223.0.255");
+  EXPECT_EQ(register_object(kSyncPulsesIntervalMember), "1.0.0.3.139.255");
+  EXPECT_EQ(register_object(kUndervoltageIntervalMember), "1.0.12.43.0.255");
+  EXPECT_EQ(register_object(kDrpMember), "1.0.12.152.0.255");
+  EXPECT_EQ(register_object(kDrcMember), "1.0.12.153.0.255");
+  for (auto name : kRegisterObjectList) EXPECT_NO_THROW(sdk::dlms::Obis{std::string(name)}) << name;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DataHelpers, ConversionsOfTheDataWrappers) {
+  using namespace tvx::dlms_kit;
+  EXPECT_EQ(ip_text_to_hex("192.168.0.1"), "C0A80001");
+  EXPECT_EQ(ip_text_to_hex("10.0.0.1"), "0A000001");
+  EXPECT_EQ(ip_text_to_hex("1.2.3"), "010203");
+  EXPECT_THROW(ip_text_to_hex("1.x.3"), std::invalid_argument);
+  EXPECT_THROW(ip_text_to_hex("1.99999999999.3"), std::out_of_range);
+  EXPECT_EQ(format_four_bytes("{:d}.{:d}.{:d}.{:d}", 192, 168, 0, 1), "192.168.0.1");
+  const std::pair<std::uint8_t, std::pair<std::uint8_t, std::int32_t>> outputs[] = {
+      {0, {0, 2}}, {2, {2, 2}}, {3, {3, 0}}, {5, {3, 1}}, {6, {4, 1}}, {7, {5, 3}}};
+  for (const auto& [code, decoded] : outputs) EXPECT_EQ(decode_user_output_type(code), decoded) << int{code};
+  EXPECT_EQ(decode_digits(0x62).integer, 6);
+  EXPECT_EQ(decode_digits(0x62).decimal, 2);
+  EXPECT_EQ(relay_status(1, false), 1);
+  EXPECT_EQ(relay_status(2, true), 2);
+  EXPECT_EQ(relay_status(0, false), 0);
+}
+
+TEST(DataHelpers, MasksAreExactly32Bytes) {
+  using namespace tvx::dlms_kit;
+  std::vector<std::uint8_t> reply = {0x09, 0x20};
+  for (int i = 0; i < 32; ++i) reply.push_back(static_cast<std::uint8_t>(i));
+  sdk::dlms::DlmsParser good(reply.data(), static_cast<std::uint32_t>(reply.size()));
+  EXPECT_EQ(read_32_byte_octet_string(good)[31], 31);
+  std::vector<std::uint8_t> short_mask(reply.begin(), reply.end() - 1);
+  short_mask[1] = 31;
+  sdk::dlms::DlmsParser short_parser(short_mask.data(), static_cast<std::uint32_t>(short_mask.size()));
+  EXPECT_THROW(read_32_byte_octet_string(short_parser), sdk::dlms::DlmsParserInternalError);
+  std::vector<std::uint8_t> other = reply;
+  other[0] = 0x0A;  // visible-string of 32
+  sdk::dlms::DlmsParser other_parser(other.data(), static_cast<std::uint32_t>(other.size()));
+  EXPECT_THROW(read_32_byte_octet_string(other_parser), sdk::dlms::DlmsParserInternalError);
 }
 
 }  // namespace
