@@ -56,7 +56,7 @@ Bytes last_five(const Bytes& bytes) {
 Address short_address(const Bytes& key) { return {0, 0, 0, 0, key[key.size() - 1], key[key.size() - 2]}; }
 
 void require_channel_key(const Bytes& key, std::size_t n) {
-  if (n < 2 || n > key.size()) throw std::out_of_range("channel key needs at least two bytes");
+  if (n < 2 || n > key.size()) throw std::out_of_range("invalid vector subscript");
 }
 
 Bytes meter_bytes_of(const std::string& text) {
@@ -120,7 +120,7 @@ void DrRadioClient::send_firmware_integrity(const Bytes& dr_serial, const Bytes&
 }
 
 void DrRadioClient::send_display_pairing(std::uint16_t identifier, const Bytes& display, const Bytes& meter) {
-  if (display.size() > kMaxDisplayBytes) throw std::length_error("display number longer than six bytes");
+  if (display.size() > kMaxDisplayBytes) throw std::length_error("vector too long");
   if (display.size() + meter.size() + kPairingFixedBytes > kDrDataAreaBytes) {
     throw std::length_error("display and meter numbers do not fit the command");
   }
@@ -149,8 +149,8 @@ void DrRadioClient::send_display_repairing(std::uint16_t identifier, const std::
                                            const Bytes& new_meter, const Bytes& key) {
   const Bytes current = meter_bytes_of(current_meter);
   require_channel_key(current, current.size());
-  if (new_meter.size() > kMaxNewMeterBytes) throw std::length_error("new meter number longer than 27 bytes");
-  if (key.size() != kDrKeyBytes) throw std::length_error("repairing key must have 16 bytes");
+  if (new_meter.size() > kMaxNewMeterBytes) throw std::length_error("vector too long");
+  if (key.size() < kDrKeyBytes) throw std::length_error("repairing key shorter than 16 bytes");
 
   Bytes plain;
   plain.push_back(static_cast<std::uint8_t>(new_meter.size()));
@@ -160,10 +160,10 @@ void DrRadioClient::send_display_repairing(std::uint16_t identifier, const std::
 
   // The key's last five bytes are mixed with the current meter number's last
   // five, last with last.
-  std::array<std::uint8_t, kDrKeyBytes> cipher_key{};
-  std::copy(key.begin(), key.end(), cipher_key.begin());
+  // A longer key is mixed at its own end and ciphers with its first 16 bytes.
+  Bytes cipher_key = key;
   const Bytes r = last_five(current);
-  for (std::size_t i = 0; i < kIdentifierBytes; ++i) cipher_key[kDrKeyBytes - 1 - i] ^= r[i];
+  for (std::size_t i = 0; i < kIdentifierBytes; ++i) cipher_key[cipher_key.size() - 1 - i] ^= r[i];
 
   Bytes data;
   put_u16_le(data, identifier);

@@ -7,8 +7,8 @@
 // channel key of fewer than two bytes (std::out_of_range), a current meter
 // number that is no hex text (InvalidStringHexadecimalArgument), a display
 // number of more than six bytes, data that would not fit the 100-byte data
-// area, a new meter number of more than 27 bytes, or a repairing key that is
-// not 16 bytes (std::length_error) leave the line untouched.
+// area, a new meter number of more than 27 bytes, or a repairing key of fewer
+// than 16 bytes (std::length_error) leave the line untouched.
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include "services/bulk_meter/bulk_meter_service_impl.h"
 #include "services/dlms/dlms_commands_service.h"
 #include "services/dlt645/dlt645_command_service.h"
+#include "services/dr_ng/dr_ng_service_impl.h"
 #include "services/monophase_recloser/monophase_recloser_service_impl.h"
 #include "services/residential_water_meter/residential_water_meter_service_impl.h"
 #include "services/selvanto/selvanto_service_impl.h"
@@ -25,7 +26,8 @@ ServiceEntry entry(std::string grpc_name) {
 const std::vector<ServiceEntry>& service_registry() {
   static const std::vector<ServiceEntry> registry = {
       entry<services::AppInfoServiceImpl>("tvx.AppInfo"),
-      // tvx.MirathNgPlus, tvx.ext.MirathNgPlusExt, tvx.dr_ng.DrNg,
+      // tvx.MirathNgPlus, tvx.ext.MirathNgPlusExt,
+      entry<dr_ng::DrNgServiceImpl>("tvx.dr_ng.DrNg"),
       entry<services::BulkMeterServiceImpl>("tvx.BulkMeterProto"),
       // tvx.gateway.Gateway, tvx.Jvx330,
       entry<services::MonophaseRecloserServiceImpl>("tvx.MonophaseRecloser"),

@@ -184,6 +184,28 @@ TEST(DrRadioClient, RepairingCiphersTheBlockUnderTheMixedKey) {
   EXPECT_EQ(line.writes[1], command_frame({0, 0, 0, 0, 0x45, 0x23}, data));
 }
 
+// A key longer than 16 bytes is mixed at its own end and ciphers with its
+// first 16 bytes.
+TEST(DrRadioClient, RepairingWithALongerKeyMixesItsLastBytes) {
+  abnt_test::FakeLine line;
+  RecordingSleeper sleeper;
+  DrRadioClient client(line, "", 5, sleeper);
+  Bytes key(18);
+  for (std::size_t i = 0; i < key.size(); ++i) key[i] = static_cast<std::uint8_t>(0x10 + i);
+  client.send_display_repairing(sdk::dr_radio::kRepairingIdentifier, "1234", {'A'}, key);
+  Bytes plain{1, 'A'};
+  plain.resize(28, 0);
+  plain = cat({plain, le32(zlib_crc32(plain))});
+  Bytes mixed = key;
+  // Key byte L-1-j takes meter byte n-5+j: 12 34 land on bytes 14 and 13.
+  mixed[14] ^= 0x12;
+  mixed[13] ^= 0x34;
+  mixed.resize(16);
+  ASSERT_EQ(line.writes.size(), 2U);
+  EXPECT_EQ(line.writes[1],
+            command_frame({0, 0, 0, 0, 0x34, 0x12}, cat({{0x03, 0xE1}, openssl_aes128_ecb(mixed, plain)})));
+}
+
 TEST(DrRadioClient, RequestsThatDoNotFitAreRefusedBeforeAnythingIsWritten) {
   const Bytes key16(16, 0x11);
   struct Case {
@@ -193,8 +215,6 @@ TEST(DrRadioClient, RequestsThatDoNotFitAreRefusedBeforeAnythingIsWritten) {
   const Case cases[] = {
       {"repairing key of 15 bytes",
        [&](DrRadioClient& c) { c.send_display_repairing(0xE103, "123456", {0x01}, Bytes(15, 0x11)); }},
-      {"repairing key of 17 bytes",
-       [&](DrRadioClient& c) { c.send_display_repairing(0xE103, "123456", {0x01}, Bytes(17, 0x11)); }},
       {"new meter of 28 bytes",
        [&](DrRadioClient& c) { c.send_display_repairing(0xE103, "123456", Bytes(28, 0x31), key16); }},
       {"current meter not hex", [&](DrRadioClient& c) { c.send_display_repairing(0xE103, "12G4", {0x01}, key16); }},

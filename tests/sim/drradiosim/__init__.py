@@ -1,0 +1,1 @@
+"""Recorder of a DR display unit's radio commands (test code)."""
