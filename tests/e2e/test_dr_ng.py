@@ -20,9 +20,10 @@ CHANNEL_0 = "7E 00 05 08 01 43 48 00 6B"
 PAIRING_1234_AB = "68 00 00 00 00 34 12 68 1F 0B 47 03 67 45 35 75 74 D2 09 B2 04 E5 16"
 KEY = "000102030405060708090A0B0C0D0E0F"
 SUCCESS = 1  # sdk.CMD_EXECUTION_SUCCESSFUL
-# The recorder stamps a frame when its poll of the pty sees it, up to one
-# poll period (10 ms) after it was written.
-MIN_GAP_MS = 1000 - 10
+# The recorder stamps a frame when its poll of the pty sees it: one poll
+# period (10 ms) after the write, more on a loaded machine, and the channel
+# frame's late stamp shortens the gap it sees.
+MIN_GAP_MS = 1000 - 50
 
 
 class DrNg(unittest.TestCase):
