@@ -42,7 +42,7 @@ class DlmsCommandsEndToEnd(unittest.TestCase):
         port = cls.server.wait_listening()
         assert port, cls.server.stop()
         cls.channel = grpc.insecure_channel("127.0.0.1:%d" % port)
-        grpc.channel_ready_future(cls.channel).result(timeout=10)
+        grpc.channel_ready_future(cls.channel).result(timeout=t.EVENT_DEADLINE)
         cls.stub = tvx_client.load("protocols.dlms_service_pb2_grpc").DlmsCommandsStub(cls.channel)
         sim = [t.SIM_DIR + "/dlms_sim.py", "--objects", TABLE]
         cls.wrapper_sim = t.SimProcess(sim, "tcp", ["--link", "wrapper"])
@@ -214,9 +214,8 @@ class DlmsCommandsEndToEnd(unittest.TestCase):
         mark = sim.mark()
         replies = self.run_call("DlmsClientCommand", self.request(sim, self.get(REGISTER), False, timeout=2))
         self.assertEqual(replies[-1].data.value, REGISTER_VALUE)
-        names = [e[0] for e in sim.events_since(mark)]
-        self.assertIn("disconnected", names)
-        self.assertEqual(len(self.accepted_associations(sim, mark)), 1)
+        sim.wait_event("disconnected", since=mark)
+        sim.eventually(mark, lambda _: self.assertEqual(len(self.accepted_associations(sim, mark)), 1))
         self.run_call("DlmsClientDisconnect", self.request(sim, send_callbacks=False, timeout=2))
 
     def test_9_the_log_holds_no_key_or_password(self):

@@ -47,6 +47,11 @@ import tvx_client  # noqa: E402
 ARGS = None  # --server, --proto-root: set by main()
 HERE = os.path.dirname(os.path.abspath(__file__))
 SIM_DIR = os.path.join(os.path.dirname(HERE), "sim")
+# How long a simulator may take to report what it saw, or to answer a
+# command. A simulator's events travel through its stdout and our reader
+# thread, so they may come after the server's reply; on a loaded machine that
+# can take seconds. Only a failing check waits this long.
+EVENT_DEADLINE = 30.0
 
 
 class SimProcess:
@@ -89,7 +94,7 @@ class SimProcess:
     def command(self, text):
         self.proc.stdin.write(text + "\n")
         self.proc.stdin.flush()
-        answer = self._lines.get(timeout=10)
+        answer = self._lines.get(timeout=EVENT_DEADLINE)
         if answer != "OK":
             raise RuntimeError("simulator refused %r: %s" % (text, answer))
 
@@ -102,7 +107,7 @@ class SimProcess:
         with self._lock:
             return list(self.events[mark:])
 
-    def wait_event(self, name, since=0, timeout=10.0):
+    def wait_event(self, name, since=0, timeout=EVENT_DEADLINE):
         deadline = time.monotonic() + timeout
         with self._lock:
             while True:
@@ -113,6 +118,26 @@ class SimProcess:
                 if left <= 0:
                     raise TimeoutError("no %s event" % name)
                 self._lock.wait(left)
+
+    def eventually(self, since, check, timeout=EVENT_DEADLINE):
+        """Runs check(events since the mark) until it passes; after each
+        AssertionError it waits for the next event, and once none comes
+        before the deadline the last failure stands. The events of a call
+        may still be on their way when the call has ended."""
+        deadline = time.monotonic() + timeout
+        while True:
+            with self._lock:
+                seen = len(self.events)
+                events = list(self.events[since:])
+            try:
+                return check(events)
+            except (AssertionError, LookupError):  # LookupError: an event not yet in
+                with self._lock:
+                    while len(self.events) == seen:
+                        left = deadline - time.monotonic()
+                        if left <= 0:
+                            raise
+                        self._lock.wait(left)
 
     def phy(self, modules, send_callbacks=True, timeout_in_seconds=None):
         """tvx.PhyLayerParams that reach this simulator."""
@@ -265,7 +290,7 @@ class TableCase(unittest.TestCase):
         port = cls.server.wait_listening()
         assert port, cls.server.stop()
         cls.channel = grpc.insecure_channel("127.0.0.1:%d" % port)
-        grpc.channel_ready_future(cls.channel).result(timeout=10)
+        grpc.channel_ready_future(cls.channel).result(timeout=EVENT_DEADLINE)
         module, stub_class = cls.SERVICE
         cls.stub = getattr(tvx_client.load(module), stub_class)(cls.channel)
         cls.sims = {t: (cls.SIM[t] if isinstance(cls.SIM, dict) else cls.SIM).start(t) for t in cls.TRANSPORTS}
@@ -291,12 +316,12 @@ class TableCase(unittest.TestCase):
         finally:
             if row.sim.faults:
                 sim.command("CLEAR")
-        events = sim.events_since(mark)
-        self.check(row.expect, replies, code, details, [e[0] for e in events], events)
+        self.check_replies(row.expect, replies, code, details, sim.events_since(mark))
+        events = sim.eventually(mark, lambda seen: self.check_events(row.expect, replies, seen) or seen)
         return replies, events
 
-    def check(self, expect, replies, code, details, names, events):
-        seen = " ".join(name for name in names if name not in ("frame_rx", "frame_tx"))
+    def check_replies(self, expect, replies, code, details, events):
+        seen = " ".join(name for name, _ in events if name not in ("frame_rx", "frame_tx"))
         self.assertEqual(code, expect.status, "%s; simulator: %s" % (details, seen))
         if expect.details is not None:
             self.assertEqual(details, expect.details)
@@ -317,6 +342,10 @@ class TableCase(unittest.TestCase):
                 self.assertEqual(field(last, path), value, path)
             for path in expect.absent:
                 self.assertFalse(has_path(last, path), path)
+
+    def check_events(self, expect, replies, events):
+        """What the simulator saw: run again as its events come in."""
+        names = [e[0] for e in events]
         for name in expect.events:
             self.assertIn(name, names)
         for name in expect.no_events:

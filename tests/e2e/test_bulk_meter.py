@@ -219,7 +219,7 @@ class BulkMeter(TableCase):
         finally:
             sim.command("CLEAR")
         self.assertEqual(replies[-1].std.bulk_meter_exception.message, TIMEOUT)
-        self.assertEqual(len(requests_seen(sim.events_since(mark))), 1)
+        sim.eventually(mark, lambda events: self.assertEqual(len(requests_seen(events)), 1))
         self.assertGreaterEqual(elapsed, 0.2 + 2 * 0.2)
 
     def test_a_cancelled_call_frees_the_line_at_once(self):
