@@ -148,6 +148,7 @@ std::uint32_t hex_string_to_uint32(const std::string& text, bool check) {
 }
 
 std::vector<std::uint8_t> hex_text_to_bytes(const std::string& text) {
+  if (text.size() % 2 != 0) throw InvalidStringHexadecimalArgument();
   const std::size_t count = text.size() / 2;
   std::vector<std::uint8_t> out(count);
   const auto* chars = reinterpret_cast<const unsigned char*>(text.data());

@@ -23,7 +23,8 @@ std::uint8_t hex_string_to_uint8(const std::string& text);
 std::uint16_t hex_string_to_uint16(const std::string& text, bool check);
 std::uint32_t hex_string_to_uint32(const std::string& text, bool check);
 
-// One byte per digit pair; a last odd character is ignored.
+// One byte per digit pair. Texts come from devices and files, so a lone last
+// digit is a fault: an odd-length text raises InvalidStringHexadecimalArgument.
 std::vector<std::uint8_t> hex_text_to_bytes(const std::string& text);
 // Raw byte string; an odd-length text gives the empty string. A pair that does
 // not begin with a hex digit raises InvalidStringHexadecimalArgument.

@@ -14,6 +14,7 @@
 #include "dlms/classes/image_transfer.h"
 #include "dlms/firmware_package/read_tvx.h"
 #include "fake_client.h"
+#include "utils/utils_exceptions.h"
 
 namespace {
 
@@ -303,7 +304,7 @@ class PackageFiles : public ::testing::Test {
             {"EnType", "02"},
             {"CheckType", "03"},
             {"VerType", ver_type},
-            {"Verification", "ABCDE"},
+            {"Verification", "ABCD"},
             {"PublicKey", "PK"},
             {"Firmware", sdk::utils::base64_encode(zlib_compress(std::string(1000, 'f')))}};
   }
@@ -354,7 +355,7 @@ TEST_F(PackageFiles, TolmNgIdentifierPadsOrCutsTheVersionType) {
     std::string field = ver.substr(0, 20);
     field.resize(20, '\0');
     expected.insert(expected.end(), field.begin(), field.end());
-    expected.insert(expected.end(), {0xAB, 0xCD});  // odd digit count: the last is not used
+    expected.insert(expected.end(), {0xAB, 0xCD});
     EXPECT_EQ(image.identifier(), expected);
     EXPECT_EQ(image.version_type().size(), ver.size());
     EXPECT_EQ(image.size(), 1000u);
@@ -382,6 +383,13 @@ TEST_F(PackageFiles, ChangedPackageOrBadImageIsRefused) {
   auto not_zlib = ng_parameters("V1");
   not_zlib["Firmware"] = sdk::utils::base64_encode(std::string("plain bytes"));
   EXPECT_THROW(sdk::tolm_ng::TolmNgFirmUpdtImage{package(not_zlib)}, std::runtime_error);
+  // A verification text with a lone last digit was cut: refused, never shortened.
+  auto odd = ng_parameters("V1");
+  odd["Verification"] = "ABCDE";
+  const std::string odd_package = package(odd);
+  EXPECT_THROW(sdk::tolm_ng::TolmNgFirmUpdtImage{odd_package}, sdk::utils::InvalidStringHexadecimalArgument);
+  EXPECT_THROW(sdk::tolm::TolmFirmUpdtImage(odd_package, write(std::string(10, 'b'))),
+               sdk::utils::InvalidStringHexadecimalArgument);
 }
 
 }  // namespace

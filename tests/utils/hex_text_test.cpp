@@ -57,12 +57,13 @@ TEST(HexStringToUint, ThirtyTwoBitReader) {
 }
 
 TEST(HexTextToBytes, PairsOfDigits) {
-  EXPECT_EQ(hex_text_to_bytes("0A1b2"), (Bytes{0x0A, 0x1B}));
-  EXPECT_EQ(hex_text_to_bytes("0"), Bytes{});
   EXPECT_EQ(hex_text_to_bytes(""), Bytes{});
   EXPECT_EQ(hex_text_to_bytes("00FFa5"), (Bytes{0x00, 0xFF, 0xA5}));
-  EXPECT_THROW(hex_text_to_bytes("0G"), InvalidStringHexadecimalArgument);
-  EXPECT_THROW(hex_text_to_bytes(" 1"), InvalidStringHexadecimalArgument);
+  // A bad character, or a lone last digit (the text was cut or padded wrongly):
+  // nothing is dropped or guessed.
+  for (const char* bad : {"0G", " 1", "0", "0A1b2", "00FFa5F"}) {
+    EXPECT_THROW(hex_text_to_bytes(bad), InvalidStringHexadecimalArgument) << bad;
+  }
 }
 
 TEST(HexTextToBytes, ByteStringKeepsNulAndRefusesPairsWithoutALeadingDigit) {
@@ -154,7 +155,9 @@ TEST(HexTextToBytes, BadCharacterFoundInBlockAndTail) {
       EXPECT_THROW(hex_text_to_bytes(text), InvalidStringHexadecimalArgument) << pos << " " << int(bad);
     }
   }
-  EXPECT_EQ(hex_text_to_bytes(good + "Z").size(), 40u);  // an odd last character is ignored
+  for (const std::string& odd : {good + "A", good + "Z", good.substr(1)}) {  // past a block and in the tail
+    EXPECT_THROW(hex_text_to_bytes(odd), InvalidStringHexadecimalArgument) << odd.size();
+  }
 }
 
 TEST(ByteContainers, CopiesAndSlices) {
