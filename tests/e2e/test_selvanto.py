@@ -3,15 +3,19 @@ client and the DLMS meter simulator holding the Selvanto objects
 (tests/sim/tables/selvanto.json), over a pseudo-terminal (HDLC) and loopback
 TCP (the wrapper).  One row per behaviour; every row runs on both."""
 import os
+import signal
 import sys
+import tempfile
 import threading
 import time
+import unittest
 
 import grpc
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_table import Expect, Row, SimSpec, SimState, TableCase, SIM_DIR, main  # noqa: E402
 import e2e_table  # noqa: E402
+import tvx_client  # noqa: E402
 
 TABLE = os.path.join(SIM_DIR, "tables", "selvanto.json")
 UNEXPECTED = "Unexpected error in RPC handling"
@@ -247,6 +251,80 @@ class Selvanto(TableCase):
 
 
 Selvanto.run_everywhere()
+
+# The simulator's keys (tests/sim/dlmssim/config.py).
+METER_AK, METER_EK = "D0D1D2D3D4D5D6D7D8D9DADBDCDDDEDF", "000102030405060708090A0B0C0D0E0F"
+
+
+def ciphered(m, phy):
+    """GetDateTime over an authenticated and encrypted association, HLS-GMAC."""
+    request = simple(m, phy)
+    d, settings = m.dlms, request.info.dlms_settings
+    settings.security_level, settings.authentication_mode = d.AUTHENTICATION_ENCRYPTION, d.HLS_GMAC
+    settings.ak, settings.ek = METER_AK, METER_EK
+    settings.ClearField("lls_password")
+    return request
+
+
+class CountersAcrossRestart(unittest.TestCase):
+    """A meter that remembers each client's last invocation counter for good
+    refuses any counter it has seen. The server keeps its counters in
+    dlms_counters.state beside config.ini: a server restarted in the same
+    directory goes on above them, one in a new directory starts again and is
+    refused as a replay."""
+
+    @classmethod
+    def setUpClass(cls):
+        stubs = tempfile.mkdtemp(prefix="tvx-stubs-")
+        tvx_client.generate_stubs(e2e_table.ARGS.proto_root,
+                                  e2e_table.schema_files(e2e_table.ARGS.proto_root, Selvanto.PROTO_DIRS), stubs)
+        cls.modules = e2e_table.Modules(dict({"phy": "phy.phy_layer_messages_pb2"}, **Selvanto.MODULES))
+        cls.sim = e2e_table.SimProcess([os.path.join(SIM_DIR, "dlms_sim.py"), "--objects", TABLE], "tcp",
+                                       ["--set", "replay_check=persistent"])
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.sim.stop()
+
+    def read_clock_in(self, cwd):
+        """One server process in `cwd`: one ciphered call, then SIGTERM.
+        Returns the call's replies, status code and simulator event names."""
+        config = os.path.join(cwd, "config.ini")
+        if not os.path.exists(config):
+            with open(config, "w") as f:
+                f.write("[Log]\nenabled = false\nfile = tarvex_sdk\n")
+        server = tvx_client.ServerProcess(e2e_table.ARGS.server, ["0"], cwd=cwd)
+        try:
+            port = server.wait_listening()
+            self.assertTrue(port)
+            with grpc.insecure_channel("127.0.0.1:%d" % port) as channel:
+                grpc.channel_ready_future(channel).result(timeout=10)
+                stub = tvx_client.load(Selvanto.SERVICE[0]).SelvantoProtoStub(channel)
+                mark = self.sim.mark()
+                replies, code, _ = e2e_table.call(stub, "GetDateTime",
+                                                  ciphered(self.modules, self.sim.phy(self.modules, False)))
+                names = [name for name, _ in self.sim.events_since(mark)]
+        finally:
+            exit_code, _ = server.stop(signal.SIGTERM)
+        self.assertEqual(exit_code, 0)
+        return replies, code, names
+
+    def assert_read(self, outcome):
+        replies, code, names = outcome
+        self.assertEqual(code, grpc.StatusCode.OK, names)
+        self.assertEqual(replies[-1].data.header.serial_number, "CPU00012345")
+        self.assertIn("hls_pass3", names)
+        self.assertNotIn("replay", names)
+
+    def test_a_restarted_server_is_no_replay_and_a_fresh_one_is(self):
+        cwd = tempfile.mkdtemp(prefix="tvx-counters-")
+        self.assert_read(self.read_clock_in(cwd))
+        self.assertTrue(os.path.exists(os.path.join(cwd, "dlms_counters.state")))
+        self.assert_read(self.read_clock_in(cwd))  # same directory, after SIGTERM
+        replies, code, names = self.read_clock_in(tempfile.mkdtemp(prefix="tvx-counters-"))
+        self.assertIn("replay", names)
+        self.assertNotEqual(code, grpc.StatusCode.OK)
+        self.assertFalse(any(r.WhichOneof("resp") == "data" for r in replies), replies)
 
 if __name__ == "__main__":
     main()
