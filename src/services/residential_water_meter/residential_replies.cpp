@@ -114,8 +114,10 @@ VrkGeneralCmdCtx to_vrk_general_cmd_ctx(const GeneralCmdParams& params) {
     if (as_text) {
       ctx.payload = sdk::utils::string_to_fixed_array(text, text.size());
     } else {
+      // Request text: digits checked, then pairs read with a lone last digit
+      // left out, as callers have always sent it (device texts refuse one).
       sdk::utils::check_hex_text(text);
-      ctx.payload = sdk::utils::hex_text_to_bytes(text);
+      ctx.payload = sdk::utils::hex_pairs_to_bytes(text);
     }
   }
   return ctx;
