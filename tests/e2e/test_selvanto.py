@@ -303,11 +303,13 @@ class CountersAcrossRestart(unittest.TestCase):
                 mark = self.sim.mark()
                 replies, code, _ = e2e_table.call(stub, "GetDateTime",
                                                   ciphered(self.modules, self.sim.phy(self.modules, False)))
-                names = [name for name, _ in self.sim.events_since(mark)]
         finally:
             exit_code, _ = server.stop(signal.SIGTERM)
         self.assertEqual(exit_code, 0)
-        return replies, code, names
+        # The connection's events come in order and end with its close, which
+        # may reach our reader after the call has ended.
+        self.sim.wait_event("tcp_closed", since=mark)
+        return replies, code, [name for name, _ in self.sim.events_since(mark)]
 
     def assert_read(self, outcome):
         replies, code, names = outcome
