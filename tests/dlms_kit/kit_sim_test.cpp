@@ -10,6 +10,7 @@
 #include "codec/aes.h"
 #include "controller/dlms_kit/attribute_descriptor.h"
 #include "controller/dlms_kit/cosem_wrappers.h"
+#include "controller/dlms_kit/data_readers.h"
 #include "controller/dlms_kit/family_helpers.h"
 #include "controller/dlms_kit/kit_errors.h"
 #include "controller/dlms_kit/register_readers.h"
@@ -67,7 +68,25 @@ json meter_objects() {
             {{"class_id", 1},
              {"ln", "0.0.96.128.2.255"},
              {"value", {{"octets", "0501040550010410400104"}}},
-             {"reply_faults", {{"2", "short_octets"}}}}}}};
+             {"reply_faults", {{"2", "short_octets"}}}},
+            {{"class_id", 1}, {"ln", "0.0.96.1.129.255"}, {"value", {{"octets", "0A1bFF"}}}},
+            {{"class_id", 1}, {"ln", "0.0.96.1.146.255"}, {"value", {{"octets", "0102"}}}},
+            {{"class_id", 1}, {"ln", "0.0.96.1.137.255"}, {"value", {{"octets", "4D"}}}},
+            {{"class_id", 1}, {"ln", "0.0.96.1.2.255"}, {"value", {{"octets", "5553343231"}}}},
+            {{"class_id", 1}, {"ln", "0.0.96.7.208.255"}, {"value", {{"bool", 1}}}},
+            {{"class_id", 1}, {"ln", "0.0.96.1.178.255"}, {"value", {{"datetime", "2025-03-04T05:06:07"}}}},
+            {{"class_id", 1}, {"ln", "1.0.31.128.93.255"}, {"value", {{"octets", "0501"}}}},
+            {{"class_id", 1}, {"ln", "1.0.136.128.16.255"}, {"value", {{"u8", 0x62}}}},
+            {{"class_id", 1}, {"ln", "1.0.136.128.7.255"}, {"value", {{"u8", 0x35}}}},
+            {{"class_id", 1}, {"ln", "1.0.136.128.19.255"}, {"value", {{"u8", 0x41}}}},
+            {{"class_id", 1}, {"ln", "1.0.136.128.20.255"}, {"value", {{"u8", 0x80}}}},
+            {{"class_id", 1}, {"ln", "1.0.136.128.14.255"}, {"value", {{"u8", 0x0F}}}},
+            // Byte 7 = 0x05, byte 8 = 0x10, byte 6 = 0xFF (no relay bit).
+            {{"class_id", 1},
+             {"ln", "0.0.97.129.19.255"},
+             {"value", {{"octets", "000000000000FF0510" + std::string(46, '0')}}}},
+            // 31 bytes: not a mask.
+            {{"class_id", 1}, {"ln", "0.0.97.129.8.255"}, {"value", {{"octets", std::string(62, '0')}}}}}}};
 }
 
 // A field of the simulator's nth EVENT line that starts with `prefix`
@@ -319,6 +338,81 @@ TEST(KitKeysOnSimulator, KeyTransferThenAssociationWithTheNewKeys) {
   session.client().connect();  // the new secret opens the association
   sdk::dlms::DlmsClassMixin again(&session.client(), 3);
   EXPECT_EQ(read_count(again, {"1.0.1.8.0.255", 0, 1}), 12345u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KitOnSimulator, DataReadersReadTheirObjectsAsStated) {
+  DataReaders data(&client());
+  EXPECT_EQ(data.get_public_key(), "0A1BFF");
+  EXPECT_EQ(data.get_meter_version(), "0102");
+  EXPECT_EQ(data.get_meter_model(), "4D");
+  EXPECT_EQ(data.get_installation_code(), "US421");
+  EXPECT_TRUE(data.get_installation_code_condition());
+  EXPECT_EQ(data.get_password_expiration(), "04/03/2025 05:06:07");
+  EXPECT_EQ(data.get_energy_register_mode(), (Bytes{0x05, 0x01}));
+
+  struct DigitCase {
+    IntegerDecimalDigits (DataReaders::*reader)();
+    std::uint8_t integer, decimal;
+  };
+  const DigitCase digits[] = {{&DataReaders::get_digits_to_demand, 6, 2},
+                              {&DataReaders::get_digits_to_energy, 3, 5},
+                              {&DataReaders::get_integer_decimal_digits_to_voltage, 4, 1},
+                              {&DataReaders::get_integer_decimal_digits_to_current, 8, 0},
+                              {&DataReaders::get_integer_decimal_accumulated_demand_digits, 0, 15}};
+  for (const auto& c : digits) {
+    const auto got = (data.*c.reader)();
+    EXPECT_EQ(got.integer, c.integer);
+    EXPECT_EQ(got.decimal, c.decimal);
+  }
+
+  const auto relay = data.get_register_relay_events_alarms();
+  EXPECT_TRUE(relay.remote_disconnection);
+  EXPECT_FALSE(relay.remote_connection);
+  EXPECT_TRUE(relay.local_disconnection);
+  EXPECT_TRUE(relay.local_connection);
+  EXPECT_THROW(data.get_report_relay_events_alarms(), sdk::dlms::DlmsParserInternalError);
+  // The connection still serves the next read.
+  EXPECT_EQ(data.get_meter_model(), "4D");
+}
+
+TEST(KitDataReadersOnSimulator, InstallationCodeConditionIsFalseWhenTheReadFails) {
+  // The condition's reply carries a wrong tag; the public key is missing.
+  const json objects = {
+      {"objects",
+       {{{"class_id", 1}, {"ln", "0.0.96.7.208.255"}, {"value", {{"bool", 1}}}, {"reply_faults", {{"2", "wrong_tag"}}}},
+        {{"class_id", 1}, {"ln", "0.0.96.1.137.255"}, {"value", {{"octets", "4D"}}}}}}};
+  SimSession session(objects, true);
+  ASSERT_TRUE(session.ready());
+  session.client().connect();
+  DataReaders data(&session.client());
+  EXPECT_FALSE(data.get_installation_code_condition());
+  EXPECT_ANY_THROW(data.get_public_key());  // the other readers let failures pass
+  EXPECT_EQ(data.get_meter_model(), "4D");
+}
+
+TEST(RelayEventMask, EachFlagComesFromItsOwnBitOnly) {
+  struct Case {
+    std::size_t byte;
+    std::uint8_t value;
+    RelayEventsAlarms expected;
+  };
+  const Case cases[] = {{7, 0x04, {true, false, false, false}},  {7, 0x02, {false, true, false, false}},
+                        {7, 0x01, {false, false, true, false}},  {8, 0x10, {false, false, false, true}},
+                        {7, 0xF8, {false, false, false, false}}, {8, 0xEF, {false, false, false, false}},
+                        {6, 0xFF, {false, false, false, false}}};
+  for (const auto& c : cases) {
+    std::array<std::uint8_t, 32> mask{};
+    mask[c.byte] = c.value;
+    const auto got = decode_relay_events_alarms(mask);
+    EXPECT_EQ(got.remote_disconnection, c.expected.remote_disconnection) << c.byte << ":" << int(c.value);
+    EXPECT_EQ(got.remote_connection, c.expected.remote_connection) << c.byte << ":" << int(c.value);
+    EXPECT_EQ(got.local_disconnection, c.expected.local_disconnection) << c.byte << ":" << int(c.value);
+    EXPECT_EQ(got.local_connection, c.expected.local_connection) << c.byte << ":" << int(c.value);
+  }
 }
 
 }  // namespace
