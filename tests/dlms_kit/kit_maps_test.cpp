@@ -491,6 +491,11 @@ TEST(DataHelpers, ConversionsOfTheDataWrappers) {
   EXPECT_EQ(relay_status(1, false), 1);
   EXPECT_EQ(relay_status(2, true), 2);
   EXPECT_EQ(relay_status(0, false), 0);
+  const std::pair<std::int32_t, std::int32_t> relay_states[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {-1, 0}};
+  for (const auto& [requested, device] : relay_states) EXPECT_EQ(relay_state_to_device(requested), device);
+  const std::pair<float, const char*> two_decimals[] = {{0.0f, "0.00"},   {1.5f, "1.50"},     {2.675f, "2.67"},
+                                                        {1.006f, "1.01"}, {-0.004f, "-0.00"}, {1234.5f, "1234.50"}};
+  for (const auto& [value, text] : two_decimals) EXPECT_EQ(value_text_2(value), text) << value;
 }
 
 TEST(DataHelpers, MasksAreExactly32Bytes) {

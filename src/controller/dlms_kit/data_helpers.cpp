@@ -78,6 +78,9 @@ std::string format_four_bytes(const std::string& pattern, std::uint8_t a, std::u
 }
 
 std::string float_to_text_1_1(float value) { return fmt::format("{:1.1f}", value); }
+std::string value_text_2(float value) { return fmt::format("{:03.02f}", value); }
+
+std::int32_t relay_state_to_device(std::int32_t requested) { return requested == 1 || requested == 2 ? requested : 0; }
 
 std::int32_t relay_status(std::uint8_t control_state, bool output_state) {
   if (control_state != 0 && control_state != 2) return 1;

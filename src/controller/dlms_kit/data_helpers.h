@@ -33,9 +33,14 @@ std::string ip_text_to_hex(const std::string& dotted);
 std::string format_four_bytes(const std::string& pattern, std::uint8_t a, std::uint8_t b, std::uint8_t c,
                               std::uint8_t d);
 std::string float_to_text_1_1(float value);  // "{:1.1f}"
+std::string value_text_2(float value);       // "{:03.02f}": two decimals, rounded
 
 // Relay status from the disconnect control's states: 1 when the control
 // state is neither 0 nor 2, else 2 when the output is on and 0 when off.
 std::int32_t relay_status(std::uint8_t control_state, bool output_state);
+
+// A requested relay state (0 unknown, 1 open, 2 close) as the device's code:
+// open 1, close 2, anything else 0.
+std::int32_t relay_state_to_device(std::int32_t requested);
 
 }  // namespace tvx::dlms_kit
