@@ -10,8 +10,12 @@ find_program(TVX_GRPC_CPP_PLUGIN grpc_cpp_plugin REQUIRED)
 # <name>; service stubs (files declaring a service) into <name>_grpc, compiled
 # in the heavy job pool.  Generated code is built without debug information.
 function(tvx_proto_library name)
-  cmake_parse_arguments(P "" "DIR" "DEPS" ${ARGN})
-  file(GLOB_RECURSE protos CONFIGURE_DEPENDS ${TVX_PROTO_ROOT}/${P_DIR}/*.proto)
+  cmake_parse_arguments(P "" "" "DIR;DEPS" ${ARGN})
+  set(protos)
+  foreach(dir ${P_DIR})
+    file(GLOB_RECURSE dir_protos CONFIGURE_DEPENDS ${TVX_PROTO_ROOT}/${dir}/*.proto)
+    list(APPEND protos ${dir_protos})
+  endforeach()
   if(NOT protos)
     return()  # a schema directory still being written
   endif()

@@ -5,6 +5,7 @@
 #include "services/dlms/dlms_commands_service.h"
 #include "services/dlt645/dlt645_command_service.h"
 #include "services/dr_ng/dr_ng_service_impl.h"
+#include "services/mirath_ng_plus/mirath_ng_plus_service_impl.h"
 #include "services/monophase_recloser/monophase_recloser_service_impl.h"
 #include "services/residential_water_meter/residential_water_meter_service_impl.h"
 #include "services/selvanto/selvanto_service_impl.h"
@@ -26,7 +27,8 @@ ServiceEntry entry(std::string grpc_name) {
 const std::vector<ServiceEntry>& service_registry() {
   static const std::vector<ServiceEntry> registry = {
       entry<services::AppInfoServiceImpl>("tvx.AppInfo"),
-      // tvx.MirathNgPlus, tvx.ext.MirathNgPlusExt,
+      entry<mirath_ng_plus::MirathNgPlusServiceImpl>("tvx.MirathNgPlus"),
+      entry<mirath_ng_plus::MirathNgPlusExtServiceImpl>("tvx.ext.MirathNgPlusExt"),
       entry<dr_ng::DrNgServiceImpl>("tvx.dr_ng.DrNg"),
       entry<services::BulkMeterServiceImpl>("tvx.BulkMeterProto"),
       // tvx.gateway.Gateway, tvx.Jvx330,
@@ -36,8 +38,7 @@ const std::vector<ServiceEntry>& service_registry() {
       // tvx.Tolm, tvx.TolmNG, tvx.TolmTHS, tvx.ext.TolmTHSExt,
       entry<services::SelvantoServiceImpl>("tvx.selvanto.SelvantoProto"),
       // tvx.selvanto_ng.SelvantoNG,
-      entry<dlms::DlmsCommandsImpl>("tvx.dlms.DlmsCommands"),
-      entry<abnt::AbntCommandsImpl>("tvx.abnt.AbntCommand"),
+      entry<dlms::DlmsCommandsImpl>("tvx.dlms.DlmsCommands"), entry<abnt::AbntCommandsImpl>("tvx.abnt.AbntCommand"),
       entry<dlt645::Dlt645CommandsImpl>("tvx.dlt645.Dlt645Command"),
       // qz.MetrologyNg
   };
