@@ -38,7 +38,8 @@ const std::vector<ServiceEntry>& service_registry() {
       // tvx.Tolm, tvx.TolmNG, tvx.TolmTHS, tvx.ext.TolmTHSExt,
       entry<services::SelvantoServiceImpl>("tvx.selvanto.SelvantoProto"),
       // tvx.selvanto_ng.SelvantoNG,
-      entry<dlms::DlmsCommandsImpl>("tvx.dlms.DlmsCommands"), entry<abnt::AbntCommandsImpl>("tvx.abnt.AbntCommand"),
+      entry<dlms::DlmsCommandsImpl>("tvx.dlms.DlmsCommands"),
+      entry<abnt::AbntCommandsImpl>("tvx.abnt.AbntCommand"),
       entry<dlt645::Dlt645CommandsImpl>("tvx.dlt645.Dlt645Command"),
       // qz.MetrologyNg
   };
