@@ -120,7 +120,8 @@ class DlmsCommandsEndToEnd(unittest.TestCase):
 
         replies = self.run_call("DlmsClientDisconnect", self.request(sim, send_callbacks=False))
         self.assertEqual(replies, [], "Disconnect writes no reply on success")
-        self.assertEqual(len(self.accepted_associations(sim, mark)), 1, "one association across the calls")
+        self.assertEqual(len(self.accepted_associations(sim, mark)), 1, "one association across the calls: %s" % [
+            e for e in sim.events_since(mark) if e[0] in ("aarq", "connected", "disconnected", "rlrq")])
 
     def test_1_one_association_serves_every_call(self):
         self.session(self.wrapper_sim)
@@ -155,7 +156,11 @@ class DlmsCommandsEndToEnd(unittest.TestCase):
 
     def test_4_a_failed_set_is_not_sent_again_after_a_reconnect(self):
         sim = self.wrapper_sim
+        before = sim.mark()
         self.run_call("DlmsClientConnect", self.request(sim, timeout=1, retries=1))
+        # The connect's own association may still be on its way from the
+        # simulator: it must not count as one after the failed SET.
+        sim.eventually(before, lambda _: self.assertEqual(len(self.accepted_associations(sim, before)), 1))
         mark = sim.mark()
         sim.command("FAULT silence:on=set,count=0")
         try:

@@ -67,7 +67,8 @@ def check_exchange(case, rpc, replies, events):
     before the data reply."""
     function, first, count = READS[rpc]
     frames = [r.std for r in replies[:-1]]
-    case.assertEqual([f.WhichOneof("resp") for f in frames], ["data_tx", "data_rx"])
+    case.assertEqual([f.WhichOneof("resp") for f in frames], ["data_tx", "data_rx"],
+                     [str(f).replace("\n", " ") for f in frames])
     tx, rx = frames[0].data_tx, frames[1].data_rx
     for record in (tx, rx):
         case.assertEqual(record.protocol, "MODBUS")
