@@ -5,6 +5,7 @@
 #include "services/dlms/dlms_commands_service.h"
 #include "services/dlt645/dlt645_command_service.h"
 #include "services/dr_ng/dr_ng_service_impl.h"
+#include "services/metrology/metrology_service_impl.h"
 #include "services/mirath_ng_plus/mirath_ng_plus_service_impl.h"
 #include "services/monophase_recloser/monophase_recloser_service_impl.h"
 #include "services/residential_water_meter/residential_water_meter_service_impl.h"
@@ -41,7 +42,7 @@ const std::vector<ServiceEntry>& service_registry() {
       entry<dlms::DlmsCommandsImpl>("tvx.dlms.DlmsCommands"),
       entry<abnt::AbntCommandsImpl>("tvx.abnt.AbntCommand"),
       entry<dlt645::Dlt645CommandsImpl>("tvx.dlt645.Dlt645Command"),
-      // qz.MetrologyNg
+      entry<qz::MetrologyNgImpl>("qz.MetrologyNg"),
   };
   return registry;
 }

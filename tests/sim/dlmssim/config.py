@@ -118,6 +118,8 @@ def make_object(spec: dict) -> cosem.CosemObject:
         options = {k: spec[k] for k in ("block_size", "enabled", "verify", "activate", "pending_reads",
                                         "reset_after_activation") if k in spec}
         return cosem.ImageTransfer(ln, attrs, **options, **common)
+    if class_id == 1 and spec.get("selected"):
+        return cosem.SelectedDataObject(ln, attrs, **common)
     if "methods" in spec:
         return cosem.MakerMethods(ln, attrs, methods=spec["methods"], class_id=class_id,
                                   version=spec.get("version", 0), **common)

@@ -154,6 +154,17 @@ class DataObject(CosemObject):
     class_id = 1
 
 
+class SelectedDataObject(DataObject):
+    """A data object whose value is read with access parameters (a firmware
+    check over an address range): any selector gives attribute 2, and the
+    parameters are reported in a `selected` event."""
+
+    def get_selected(self, attr, selector, params, ctx):
+        ctx.app.emit("selected", ln=ln_text(self.ln), selector=selector,
+                     params=axdr.encode(params).hex().upper() if params is not None else "")
+        return self.read(attr, ctx)
+
+
 class Register(CosemObject):
     class_id = 3
 
