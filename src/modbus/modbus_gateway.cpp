@@ -102,6 +102,12 @@ ModbusValue float_value(ByteBuffer& data, std::int32_t unit) { return {data.get_
 
 constexpr float kResetBatterySettingsValue = 1.0f;
 
+std::uint8_t auto_activation_flag(float held) {
+  if (held == 1.0f) return 1;
+  if (held == 0.0f) return 0;
+  return 2;
+}
+
 }  // namespace
 
 ByteBuffer ModbusMeter::read_tcp_data(std::uint8_t function, const ModbusRegister& reg) {
@@ -202,10 +208,10 @@ GatewayDeviceList ModbusMeter::get_device_info() {
   return list;
 }
 
-// Nine floats in register order; registers 18 and 19 are not used. A held
-// 0.0 reads as automatic activation set. The write below encodes the flag the
-// other way round (1.0 for set); both encodings are kept as the gateway
-// service relies on them, so a flag written and read back comes out inverted.
+// Nine floats in register order; registers 18 and 19 are not used. The
+// automatic activation is held as the write below puts it: 1.0 set, 0.0
+// not set; any other value reads as neither (flag 2), so a flag written and
+// read back comes out as written.
 BatterySettings ModbusMeter::get_battery_setting() {
   ByteBuffer data = read_tcp_data(kReadHoldingRegisters, register_of(kIdBatterySettings));
   BatterySettings s;
@@ -215,7 +221,7 @@ BatterySettings ModbusMeter::get_battery_setting() {
   s.battery_margin = float_value(data, kUnitPercent);
   s.health_threshold = float_value(data, kUnitPercent);
   s.activation_cycle = float_value(data, kUnitDays);
-  s.auto_activation = data.get_float_be() == 0.0f ? 1 : 0;
+  s.auto_activation = auto_activation_flag(data.get_float_be());
   s.charging_interval = float_value(data, kUnitDays);
   s.tail_current_interval = float_value(data, kUnitHour);
   return s;

@@ -5,6 +5,7 @@
 #include "services/dlms/dlms_commands_service.h"
 #include "services/dlt645/dlt645_command_service.h"
 #include "services/dr_ng/dr_ng_service_impl.h"
+#include "services/gateway/gateway_service_impl.h"
 #include "services/metrology/metrology_service_impl.h"
 #include "services/mirath_ng_plus/mirath_ng_plus_service_impl.h"
 #include "services/monophase_recloser/monophase_recloser_service_impl.h"
@@ -32,7 +33,8 @@ const std::vector<ServiceEntry>& service_registry() {
       entry<mirath_ng_plus::MirathNgPlusExtServiceImpl>("tvx.ext.MirathNgPlusExt"),
       entry<dr_ng::DrNgServiceImpl>("tvx.dr_ng.DrNg"),
       entry<services::BulkMeterServiceImpl>("tvx.BulkMeterProto"),
-      // tvx.gateway.Gateway, tvx.Jvx330,
+      entry<services::GatewayServiceImpl>("tvx.gateway.Gateway"),
+      // tvx.Jvx330,
       entry<services::MonophaseRecloserServiceImpl>("tvx.MonophaseRecloser"),
       entry<services::ResidentialWaterMeterServicev2Impl>("tvx.residential_water_meter.ResidentialWaterMeter"),
       entry<services::SerialPortServiceImpl>("tvx.SerialPort"),

@@ -124,7 +124,7 @@ TEST_F(GatewayLibmodbus, BatterySettingsReadWriteAndReset) {
   EXPECT_EQ(s.health_threshold.unit, kUnitPercent);
   EXPECT_FLOAT_EQ(as_float(s.activation_cycle), 7.0f);
   EXPECT_EQ(s.activation_cycle.unit, kUnitDays);
-  EXPECT_EQ(s.auto_activation, 1);  // the device holds 0.0
+  EXPECT_EQ(s.auto_activation, 0);  // the device holds 0.0: not set
   EXPECT_FLOAT_EQ(as_float(s.charging_interval), 14.0f);
   EXPECT_FLOAT_EQ(as_float(s.tail_current_interval), 2.5f);
   EXPECT_EQ(s.tail_current_interval.unit, kUnitHour);
@@ -142,6 +142,11 @@ TEST_F(GatewayLibmodbus, BatterySettingsReadWriteAndReset) {
   EXPECT_EQ(meter.set_battery_setting(w), 1);  // the echoed transaction identifier
   EXPECT_EQ(peer->ask("GET holding:0:18", "VALUE"),
             "VALUE " + floats_hex({1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 1.0f, 8.0f, 9.0f}));
+  // One encoding both ways: the flag written as 1.0 reads back as set, and a
+  // value that is neither 0.0 nor 1.0 as neither.
+  EXPECT_EQ(meter.get_battery_setting().auto_activation, 1);
+  peer->ask("SET holding:12=40000000", "OK");
+  EXPECT_EQ(meter.get_battery_setting().auto_activation, 2);
   EXPECT_EQ(meter.exec_reset_battery_setting(), 1);
   EXPECT_EQ(peer->ask("GET holding:18:2", "VALUE"), "VALUE 3F800000");
 }
