@@ -15,49 +15,23 @@ test):
 import argparse
 import os
 import sys
-import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
 import e2e_table  # noqa: E402
 import test_bulk_meter as bulk  # noqa: E402
-import tvx_client  # noqa: E402
+from bench_common import app_info_cpu_per_call, cpu_per_call, rate  # noqa: E402
 
 FLOW = "inreg:5=0000000C00008707"
 TURNAROUND_MS = 20
 BAUD = 9600
 
 
-def cpu_seconds(pid):
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-
-
 def read_flow(stub, request):
     replies = list(stub.GetForwardFlow(request, timeout=30))
     assert replies[-1].data.forward_flow.value == "12.34567", replies[-1]
     return replies
-
-
-def rate(stub, requests, seconds):
-    """Calls per second, one client thread per request."""
-    done = [0] * len(requests)
-    stop = time.monotonic() + seconds
-
-    def run(i):
-        while time.monotonic() < stop:
-            read_flow(stub, requests[i])
-            done[i] += 1
-
-    threads = [threading.Thread(target=run, args=(i,)) for i in range(len(requests))]
-    start = time.monotonic()
-    for t in threads:
-        t.start()
-    for t in threads:
-        t.join()
-    return sum(done) / (time.monotonic() - start)
 
 
 def main():
@@ -102,18 +76,10 @@ def main():
             read_flow(stub, requests[0])
             for clients in (1, 16):
                 print("GetForwardFlow, unpaced TCP, %2d client(s): %.1f calls/s"
-                      % (clients, rate(stub, requests[:clients], args.seconds)))
+                      % (clients, rate(lambda request: read_flow(stub, request), requests[:clients], args.seconds)))
             n = 500
-            before = cpu_seconds(server.proc.pid)
-            for _ in range(n):
-                read_flow(stub, requests[0])
-            per_call = (cpu_seconds(server.proc.pid) - before) / n
-            app = tvx_client.load("utils.app_info_pb2")
-            app_stub = tvx_client.load("utils.app_info_pb2_grpc").AppInfoStub(Bench.channel)
-            before = cpu_seconds(server.proc.pid)
-            for _ in range(n * 4):
-                list(app_stub.GetAppName(app.GetAppNameRequest(), timeout=10))
-            per_app = (cpu_seconds(server.proc.pid) - before) / (n * 4)
+            per_call = cpu_per_call(server.proc.pid, lambda: read_flow(stub, requests[0]), n)
+            per_app = app_info_cpu_per_call(server.proc.pid, Bench.channel, n * 4)
             print("server CPU per call: GetForwardFlow %.3f ms, AppInfo %.3f ms (%.1fx)"
                   % (per_call * 1e3, per_app * 1e3, per_call / per_app if per_app else float("inf")))
         finally:

@@ -13,41 +13,19 @@
 import argparse
 import os
 import sys
-import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
 import e2e_table  # noqa: E402
 import test_selvanto as selvanto  # noqa: E402
-import tvx_client  # noqa: E402
+from bench_common import app_info_cpu_per_call, cpu_per_call, rate  # noqa: E402
 
 
-def cpu_seconds(pid):
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-
-
-def rate(stub, requests, seconds):
-    """Calls per second, one client thread per request (each its own meter)."""
-    clients = len(requests)
-    done = [0] * clients
-    stop = time.monotonic() + seconds
-
-    def run(i):
-        while time.monotonic() < stop:
-            replies = list(stub.GetDateTime(requests[i], timeout=30))
-            assert replies[-1].data.header.serial_number == "CPU00012345"
-            done[i] += 1
-
-    threads = [threading.Thread(target=run, args=(i,)) for i in range(clients)]
-    start = time.monotonic()
-    for t in threads:
-        t.start()
-    for t in threads:
-        t.join()
-    return sum(done) / (time.monotonic() - start)
+def date_time(stub, request):
+    replies = list(stub.GetDateTime(request, timeout=30))
+    assert replies[-1].data.header.serial_number == "CPU00012345"
+    return replies
 
 
 def frames(replies):
@@ -69,8 +47,6 @@ def main():
 
     Bench.setUpClass()
     m, stub, server = Bench.modules, Bench.stub, Bench.server
-    app = tvx_client.load("utils.app_info_pb2")
-    app_stub = tvx_client.load("utils.app_info_pb2_grpc").AppInfoStub(Bench.channel)
     sim_cmd = [os.path.join(e2e_table.SIM_DIR, "dlms_sim.py"), "--objects", selvanto.TABLE, "--quiet"]
     # One simulated meter per client: a meter holds one association at a time.
     meters = [e2e_table.SimProcess(sim_cmd, "tcp", ["--set", "response_time_ms=0"]) for _ in range(16)]
@@ -79,19 +55,13 @@ def main():
         requests = [selvanto.simple(m, meter.phy(m, send_callbacks=False)) for meter in meters]
         quiet = requests[0]
         loud = selvanto.simple(m, tcp.phy(m, send_callbacks=True))
-        list(stub.GetDateTime(quiet, timeout=30))  # warm-up
+        date_time(stub, quiet)  # warm-up
         for clients in (1, 16):
             print("GetDateTime, unpaced TCP, %2d client(s): %.1f calls/s"
-                  % (clients, rate(stub, requests[:clients], args.seconds)))
+                  % (clients, rate(lambda request: date_time(stub, request), requests[:clients], args.seconds)))
         n = 200
-        before = cpu_seconds(server.proc.pid)
-        for _ in range(n):
-            list(stub.GetDateTime(quiet, timeout=30))
-        per_call = (cpu_seconds(server.proc.pid) - before) / n
-        before = cpu_seconds(server.proc.pid)
-        for _ in range(n * 10):
-            list(app_stub.GetAppName(app.GetAppNameRequest(), timeout=10))
-        per_app = (cpu_seconds(server.proc.pid) - before) / (n * 10)
+        per_call = cpu_per_call(server.proc.pid, lambda: date_time(stub, quiet), n)
+        per_app = app_info_cpu_per_call(server.proc.pid, Bench.channel, n * 10)
         print("server CPU per call: GetDateTime %.2f ms, AppInfo %.3f ms (%.0fx)"
               % (per_call * 1e3, per_app * 1e3, per_call / per_app if per_app else float("inf")))
         sent, received, _, _ = frames(list(stub.GetDateTime(loud, timeout=30)))

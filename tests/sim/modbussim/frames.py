@@ -2,16 +2,7 @@
 
 Written from the protocol description, apart from the C++ client.
 """
-
-
-def crc16(data: bytes) -> int:
-    """CRC-16/MODBUS: reflected polynomial 0x8005 (0xA001), initial 0xFFFF."""
-    crc = 0xFFFF
-    for byte in data:
-        crc ^= byte
-        for _ in range(8):
-            crc = (crc >> 1) ^ 0xA001 if crc & 1 else crc >> 1
-    return crc
+from serialsim.crc import crc16_modbus as crc16
 
 
 def rtu_frame(address: int, pdu: bytes) -> bytes:
