@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -223,15 +223,16 @@ TEST(LoggerShutdown, LosesNoQueuedLineAcrossThreadsAndRotations) {
   for (int n = kRotatedLogFiles; n >= 1; --n) all += read_file(rotated_log_name("load", n));
   all += read_file("load");
 
-  const std::regex line_form(R"(INFO: 00:00:00 01/01/1970 \[(\d+)\]: t(\d+) n(\d+))");
   std::map<int, int> next_per_thread;
   std::size_t count = 0;
   for (const auto& line : split_lines(all)) {
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(line, m, line_form)) << line;
-    const int t = std::stoi(m[2]);
-    ASSERT_EQ(std::stol(m[1]), thread_ids.at(t));
-    ASSERT_EQ(std::stoi(m[3]), next_per_thread[t]++) << "thread " << t;
+    // "INFO: 00:00:00 01/01/1970 [thread id]: t<thread> n<line>", nothing after it.
+    long id = 0;
+    int t = 0, n = 0, end = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "INFO: 00:00:00 01/01/1970 [%ld]: t%d n%d%n", &id, &t, &n, &end), 3) << line;
+    ASSERT_EQ(static_cast<std::size_t>(end), line.size()) << line;
+    ASSERT_EQ(id, thread_ids.at(t));
+    ASSERT_EQ(n, next_per_thread[t]++) << "thread " << t;
     ++count;
   }
   EXPECT_EQ(count, static_cast<std::size_t>(2 * kThreadsPerWave * kLinesPerThread));

@@ -44,7 +44,7 @@ class LoadProfileListenerGrpc : public rwm::ILoadProfileListener {
     current_block_ = 0;
     total_data_page_ =
         entries_per_page_ == 0
-            ? 0
+            ? std::uint16_t{0}
             : static_cast<std::uint16_t>((std::uint32_t{count} + entries_per_page_ - 1) / entries_per_page_);
     current_data_page_ = 0;
   }
