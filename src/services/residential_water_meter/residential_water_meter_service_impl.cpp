@@ -1,5 +1,7 @@
 #include "services/residential_water_meter/residential_water_meter_service_impl.h"
 
+#include <exception>
+
 #include "controller/residential_water_meter/parameter_file.h"
 #include "controller/residential_water_meter/residential_exceptions.h"
 #include "services/residential_water_meter/load_profile_listener_grpc.h"
@@ -15,12 +17,41 @@ using rwm::ResidentialWaterMeterManager;
 
 namespace {
 
-template <typename Reply>
-void write_file_failure(grpc::ServerWriter<Reply>& writer,
-                        ResidentialWaterMeterExceptions::ResidentialWaterMeterExceptionsResult code) {
+using FileReason = ResidentialWaterMeterExceptions::ResidentialWaterMeterExceptionsResult;
+
+// The parameter-file catch list, once for export and import: each failure
+// class has one reason whichever RPC raised it.
+FileReason classify_file_failure(std::exception_ptr failure) {
+  using Reason = ResidentialWaterMeterExceptions;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const rwm::ResidentialWaterMeterErrorFailureToCreateTheFileException&) {
+    return Reason::RESIDENTIAL_WATER_METER_ERROR_FAILURE_TO_CREATE_THE_FILE_EXCEPTION;
+  } catch (const rwm::ResidentialWaterMeterErrorThisFilePathNotExistsException&) {
+    return Reason::RESIDENTIAL_WATER_METER_ERROR_THIS_FILE_PATH_NOT_EXISTS_EXCEPTION;
+  } catch (const rwm::ResidentialWaterMeterErrorInvalidHashJsonException&) {
+    return Reason::RESIDENTIAL_WATER_METER_ERROR_INVALID_HASH_JSON_EXCEPTION;
+  } catch (const rwm::ResidentialWaterMeterErrorInvalidFileParFormatException&) {
+    return Reason::RESIDENTIAL_WATER_METER_ERROR_INVALID_FILE_PAR_FORMAT_EXCEPTION;
+  } catch (...) {
+    return Reason::RESIDENTIAL_WATER_METER_ERROR_MISSING_EXCEPTION_ON_TARVEX_SDK;
+  }
+}
+
+// Runs a parameter-file body that builds its reply; a failure streams one
+// reply carrying its reason instead. The call ends with status OK either way.
+template <typename Reply, typename Body>
+grpc::Status run_file_command(grpc::ServerWriter<Reply>& writer, Body&& body) {
   Reply reply;
-  reply.mutable_std()->mutable_residential_water_meter_exception()->set_result(code);
+  try {
+    reply = body();
+  } catch (...) {
+    reply = Reply();
+    reply.mutable_std()->mutable_residential_water_meter_exception()->set_result(
+        classify_file_failure(std::current_exception()));
+  }
   writer.Write(reply);
+  return grpc::Status::OK;
 }
 
 }  // namespace
@@ -28,47 +59,18 @@ void write_file_failure(grpc::ServerWriter<Reply>& writer,
 grpc::Status ResidentialWaterMeterServicev2Impl::ExecExportationFilePar(
     Context*, const rwm::ResidentialWaterMeterExportationFileParRequest* request,
     Writer<rwm::ResidentialWaterMeterExportationFileParReply>* writer) {
-  using Reason = ResidentialWaterMeterExceptions;
-  try {
+  return run_file_command(*writer, [&] {
     rwm::export_file_par(*request, request->file_path());
-  } catch (const rwm::ResidentialWaterMeterErrorFailureToCreateTheFileException&) {
-    write_file_failure(*writer, Reason::RESIDENTIAL_WATER_METER_ERROR_FAILURE_TO_CREATE_THE_FILE_EXCEPTION);
-    return grpc::Status::OK;
-  } catch (const rwm::ResidentialWaterMeterErrorInvalidFileParFormatException&) {
-    write_file_failure(*writer, Reason::RESIDENTIAL_WATER_METER_ERROR_INVALID_FILE_PAR_FORMAT_EXCEPTION);
-    return grpc::Status::OK;
-  } catch (...) {
-    write_file_failure(*writer, Reason::RESIDENTIAL_WATER_METER_ERROR_MISSING_EXCEPTION_ON_TARVEX_SDK);
-    return grpc::Status::OK;
-  }
-  rwm::ResidentialWaterMeterExportationFileParReply reply;
-  reply.mutable_data()->set_status(rwm::EXPORTATION_SUCCESSFUL);
-  writer->Write(reply);
-  return grpc::Status::OK;
+    rwm::ResidentialWaterMeterExportationFileParReply reply;
+    reply.mutable_data()->set_status(rwm::EXPORTATION_SUCCESSFUL);
+    return reply;
+  });
 }
 
 grpc::Status ResidentialWaterMeterServicev2Impl::ExecImportationFilePar(
     Context*, const rwm::ResidentialWaterMeterImportationFileParRequest* request,
     Writer<rwm::ResidentialWaterMeterImportationFileParReply>* writer) {
-  using Reason = ResidentialWaterMeterExceptions;
-  rwm::ResidentialWaterMeterImportationFileParReply reply;
-  try {
-    reply = rwm::import_file_par(request->file_path());
-  } catch (const rwm::ResidentialWaterMeterErrorThisFilePathNotExistsException&) {
-    write_file_failure(*writer, Reason::RESIDENTIAL_WATER_METER_ERROR_THIS_FILE_PATH_NOT_EXISTS_EXCEPTION);
-    return grpc::Status::OK;
-  } catch (const rwm::ResidentialWaterMeterErrorInvalidHashJsonException&) {
-    write_file_failure(*writer, Reason::RESIDENTIAL_WATER_METER_ERROR_INVALID_HASH_JSON_EXCEPTION);
-    return grpc::Status::OK;
-  } catch (const rwm::ResidentialWaterMeterErrorInvalidFileParFormatException&) {
-    write_file_failure(*writer, Reason::RESIDENTIAL_WATER_METER_ERROR_INVALID_FILE_PAR_FORMAT_EXCEPTION);
-    return grpc::Status::OK;
-  } catch (...) {
-    write_file_failure(*writer, Reason::RESIDENTIAL_WATER_METER_ERROR_MISSING_EXCEPTION_ON_TARVEX_SDK);
-    return grpc::Status::OK;
-  }
-  writer->Write(reply);
-  return grpc::Status::OK;
+  return run_file_command(*writer, [&] { return rwm::import_file_par(request->file_path()); });
 }
 
 grpc::Status ResidentialWaterMeterServicev2Impl::ExecGeneralCmd(
