@@ -175,6 +175,121 @@ class RunningServer(unittest.TestCase):
                 self.assertEqual(caught.exception.code(), grpc.StatusCode.UNIMPLEMENTED)
 
 
+class FakeSysfs:
+    """A sysfs tty class directory and the device tree behind it, laid out as
+    the kernel lays them out: class/tty/<name> links to <device>/tty/<name>,
+    whose "device" link names the hardware."""
+
+    def __init__(self):
+        self.root = tempfile.mkdtemp(prefix="tvx-sysfs-")
+        self.class_tty = os.path.join(self.root, "class", "tty")
+        os.makedirs(self.class_tty)
+
+    def device(self, relative, **attributes):
+        path = os.path.join(self.root, "devices", relative)
+        os.makedirs(path, exist_ok=True)
+        for name, value in attributes.items():
+            with open(os.path.join(path, name), "w") as f:
+                f.write(value + "\n")
+        return path
+
+    def driver(self, device, name):
+        target = os.path.join(self.root, "bus", "drivers", name)
+        os.makedirs(target, exist_ok=True)
+        os.symlink(target, os.path.join(device, "driver"))
+
+    def tty(self, name, parent, with_device=True):
+        path = os.path.join(parent, "tty", name)
+        os.makedirs(path)
+        if with_device:
+            os.symlink(os.path.relpath(parent, path), os.path.join(path, "device"))
+        os.symlink(path, os.path.join(self.class_tty, name))
+
+
+def user_namespaces_work():
+    return subprocess.run(["unshare", "-rm", "true"], capture_output=True).returncode == 0
+
+
+def server_seeing(class_tty):
+    """The server in a mount namespace of its own, where the given directory
+    stands at /sys/class/tty: the server reads the machine's path, unchanged."""
+    script = 'mount --bind "$0" /sys/class/tty && exec "$1" 0'
+    return tvx_client.ServerProcess("unshare", ["-rm", "sh", "-c", script, class_tty, ARGS.server])
+
+
+class SerialPortsOfAMachine(unittest.TestCase):
+    """The serial-port services over known hardware: a USB adapter of the
+    transceiver's maker, a modem, a built-in UART and terminals that are no
+    serial ports; and over a machine with none."""
+
+    @classmethod
+    def setUpClass(cls):
+        if not user_namespaces_work():
+            raise unittest.SkipTest("this machine refuses user namespaces (unshare -rm)")
+        stubs = tempfile.mkdtemp(prefix="tvx-stubs-")
+        tvx_client.generate_stubs(ARGS.proto_root, [
+            "utils/commons.proto", "utils/serial_port_transceiver.proto", "utils/serial_port.proto"], stubs)
+        cls.pb = tvx_client.load("utils.serial_port_pb2")
+        cls.tpb = tvx_client.load("utils.serial_port_transceiver_pb2")
+        cls.commons = tvx_client.load("utils.commons_pb2")
+
+    def lists(self, sysfs):
+        server = server_seeing(sysfs.class_tty)
+        try:
+            port = server.wait_listening()
+            self.assertTrue(port)
+            with grpc.insecure_channel(f"127.0.0.1:{port}") as channel:
+                stub = tvx_client.load("utils.serial_port_pb2_grpc").SerialPortStub(channel)
+                full = stub.ListSerialPorts(self.pb.ListSerialPortsRequest(), timeout=10)
+                only = stub.ListOnlySerialPorts(self.pb.ListSerialPortsRequest(), timeout=10)
+                trans = stub.ListTranceiverPorts(self.tpb.ListTranceiverPortsRequest(), timeout=10)
+        finally:
+            code, _ = server.stop()
+        self.assertEqual(code, 0)
+        return full, only, trans
+
+    def test_ports_of_known_hardware(self):
+        sys_ = FakeSysfs()
+        usb = "pci0000:00/0000:00:14.0/usb1/1-2"
+        sys_.device(usb, idVendor="067b", idProduct="2303", manufacturer="Prolific Technology Inc.",
+                    product="USB-Serial Controller")
+        sys_.device(usb + "/1-2:1.0", bInterfaceClass="ff")
+        adapter_port = sys_.device(usb + "/1-2:1.0/ttyUSB0")
+        sys_.driver(adapter_port, "pl2303")
+        sys_.tty("ttyUSB0", adapter_port)
+        modem = "pci0000:00/0000:00:14.0/usb1/1-3"
+        sys_.device(modem, idVendor="2341", idProduct="0043", product="Uno", serial="8573531")
+        sys_.tty("ttyACM0", sys_.device(modem + "/1-3:1.0", bInterfaceClass="02"))
+        uart = sys_.device("pnp0/00:01", id="PNP0501")
+        sys_.driver(uart, "serial")
+        sys_.tty("ttyS0", uart)
+        console = sys_.device("virtual/tty")
+        sys_.tty("tty1", console, with_device=False)
+
+        full, only, trans = self.lists(sys_)
+        # Shorter names first, then in text order.
+        names = ["/dev/ttyS0", "/dev/ttyACM0", "/dev/ttyUSB0"]
+        self.assertEqual(list(full.ports), names)
+        self.assertEqual(list(only.ports), names)
+        self.assertEqual([(p.ports, p.description, p.hardware_info) for p in full.ports_complete_info], [
+            ("/dev/ttyS0", "serial", "PNP0501"),
+            ("/dev/ttyACM0", "Uno", "USB VID:PID=2341:0043 SER=8573531"),
+            ("/dev/ttyUSB0", "Prolific Technology Inc. USB-Serial Controller", "USB VID:PID=067B:2303"),
+        ])
+        self.assertEqual(trans.status_status_ports_transceiver, self.commons.TRANSCEIVER_FOUND_SERIAL_PORT)
+        self.assertEqual([(p.ports, p.description) for p in trans.ports_transceiver_info],
+                         [("/dev/ttyUSB0", "Prolific Technology Inc. USB-Serial Controller")])
+
+    def test_machine_without_ports(self):
+        sys_ = FakeSysfs()
+        sys_.tty("tty1", sys_.device("virtual/tty"), with_device=False)
+        full, only, trans = self.lists(sys_)
+        self.assertEqual((list(full.ports), list(full.ports_complete_info), list(only.ports)), ([], [], []))
+        self.assertTrue(trans.HasField("status_status_ports_transceiver"))
+        self.assertEqual(trans.status_status_ports_transceiver, self.commons.TRANSCEIVER_NOT_FOUND_SERIAL_PORT)
+        self.assertEqual(list(trans.ports_transceiver_info), [])
+
+
 def app_name(port, timeout=10):
     """AppInfo's name over a fresh channel: proof that the server answers. The
     channel waits (bounded) for a connection the server takes."""

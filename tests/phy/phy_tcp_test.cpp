@@ -4,7 +4,6 @@
 #include <boost/asio/error.hpp>
 #include <chrono>
 #include <condition_variable>
-#include <future>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -46,15 +45,35 @@ class PhyTcpTest : public ::testing::Test {
   std::uint8_t buffer[64] = {};
 };
 
+// Signals once the transport has asked for the given number of checks: each
+// write and each read asks once before it touches the socket.
+class ReadStartCallbacks : public phy_test::SwitchCallbacks {
+ public:
+  explicit ReadStartCallbacks(int checks_before_read) : checks_before_read_(checks_before_read) {}
+  bool check_cancelled() override {
+    const bool cancelled = SwitchCallbacks::check_cancelled();
+    if (checks >= checks_before_read_) read_started.set();
+    return cancelled;
+  }
+  phy_test::Event read_started;
+
+ private:
+  int checks_before_read_;
+};
+
 // The window bounds the wait for the first bytes only: an answer that is
 // there returns at once, however long the window.
 TEST_F(PhyTcpTest, ReadReturnsAsSoonAsTheAnswerArrives) {
-  TcpPeer peer(TcpPeer::after_request([](int fd) {
-    std::this_thread::sleep_for(30ms);
-    phy_test::send_all(fd, bytes_from(1, 20));
-    std::this_thread::sleep_for(500ms);
-    ::close(fd);
-  }));
+  auto reading = std::make_shared<ReadStartCallbacks>(2);  // the request's write, then the read
+  callbacks = reading;
+  auto released = std::make_shared<phy_test::Event>();
+  TcpPeer peer(TcpPeer::after_request([reading, released](int fd) {
+                 reading->read_started.wait();
+                 phy_test::send_all(fd, bytes_from(1, 20));
+                 released->wait();
+                 ::close(fd);
+               }),
+               released);
   auto phy = connect(peer.port(), 20000);
   EXPECT_EQ(phy->name(), "127.0.0.1:" + std::to_string(peer.port()));
   send_request(*phy);
@@ -66,40 +85,51 @@ TEST_F(PhyTcpTest, ReadReturnsAsSoonAsTheAnswerArrives) {
 }
 
 TEST_F(PhyTcpTest, TwoBurstsAreTwoReads) {
-  TcpPeer peer(TcpPeer::after_request([](int fd) {
-    phy_test::send_all(fd, bytes_from(1, 10));
-    std::this_thread::sleep_for(100ms);
-    phy_test::send_all(fd, bytes_from(11, 10));
-    std::this_thread::sleep_for(600ms);
-    ::close(fd);
-  }));
-  auto phy = connect(peer.port());
+  auto first_read = std::make_shared<phy_test::Event>();
+  auto released = std::make_shared<phy_test::Event>();
+  TcpPeer peer(TcpPeer::after_request([first_read, released](int fd) {
+                 phy_test::send_all(fd, bytes_from(1, 10));
+                 first_read->wait();
+                 phy_test::send_all(fd, bytes_from(11, 10));
+                 released->wait();
+                 ::close(fd);
+               }),
+               released);
+  auto phy = connect(peer.port(), 20000);
   send_request(*phy);
   EXPECT_EQ(phy->read(buffer, 64), 10u);
   EXPECT_EQ(std::vector<std::uint8_t>(buffer, buffer + 10), bytes_from(1, 10));
+  first_read->set();
   EXPECT_EQ(phy->read(buffer, 64), 10u);
   EXPECT_EQ(std::vector<std::uint8_t>(buffer, buffer + 10), bytes_from(11, 10));
 }
 
 TEST_F(PhyTcpTest, MoreBytesThanAskedStayForTheNextRead) {
-  TcpPeer peer(TcpPeer::after_request([](int fd) {
-    phy_test::send_all(fd, bytes_from(1, 20));
-    std::this_thread::sleep_for(800ms);
-    ::close(fd);
-  }));
+  auto sent = std::make_shared<phy_test::Event>();
+  auto released = std::make_shared<phy_test::Event>();
+  TcpPeer peer(TcpPeer::after_request([sent, released](int fd) {
+                 phy_test::send_all(fd, bytes_from(1, 20));
+                 sent->set();
+                 released->wait();
+                 ::close(fd);
+               }),
+               released);
   auto phy = connect(peer.port());
   send_request(*phy);
-  std::this_thread::sleep_for(50ms);
+  // On loopback a finished send is in the receiver's queue.
+  ASSERT_TRUE(sent->wait());
   EXPECT_EQ(phy->read(buffer, 8), 8u);
   EXPECT_EQ(phy->read(buffer, 64), 12u);
   EXPECT_EQ(std::vector<std::uint8_t>(buffer, buffer + 12), bytes_from(9, 12));
 }
 
 TEST_F(PhyTcpTest, SilenceIsATimeoutWithNothingReported) {
-  TcpPeer peer(TcpPeer::after_request([](int fd) {
-    std::this_thread::sleep_for(600ms);
-    ::close(fd);
-  }));
+  auto released = std::make_shared<phy_test::Event>();
+  TcpPeer peer(TcpPeer::after_request([released](int fd) {
+                 released->wait();
+                 ::close(fd);
+               }),
+               released);
   auto phy = connect(peer.port());
   send_request(*phy);
   listener->reports.clear();
@@ -109,11 +139,21 @@ TEST_F(PhyTcpTest, SilenceIsATimeoutWithNothingReported) {
   EXPECT_TRUE(listener->reports.empty());
 }
 
+// A peer that resets the connection and says so: on loopback the reset has
+// reached the other end when the close returns.
+TcpPeer::Script reset_after_request(std::shared_ptr<phy_test::Event> done) {
+  return TcpPeer::after_request([done](int fd) {
+    phy_test::reset_connection(fd);
+    done->set();
+  });
+}
+
 TEST_F(PhyTcpTest, ResetByThePeer) {
-  TcpPeer peer(TcpPeer::after_request([](int fd) { phy_test::reset_connection(fd); }));
+  auto reset = std::make_shared<phy_test::Event>();
+  TcpPeer peer(reset_after_request(reset));
   auto phy = connect(peer.port());
   send_request(*phy);
-  std::this_thread::sleep_for(50ms);
+  ASSERT_TRUE(reset->wait());
   EXPECT_THROW(phy->read(buffer, 64), PhyTcpExceptionServerMayHaveExceededTheMaximumOfConnections);
 }
 
@@ -128,10 +168,11 @@ TEST_F(PhyTcpTest, EndOfStreamClosesTheConnection) {
 }
 
 TEST_F(PhyTcpTest, WriteToAPeerThatWentAwayIsAFailureNotAShortSuccess) {
-  TcpPeer peer(TcpPeer::after_request([](int fd) { phy_test::reset_connection(fd); }));
+  auto reset = std::make_shared<phy_test::Event>();
+  TcpPeer peer(reset_after_request(reset));
   auto phy = connect(peer.port());
   send_request(*phy);
-  std::this_thread::sleep_for(50ms);
+  ASSERT_TRUE(reset->wait());
   const std::vector<std::uint8_t> frame(1000, 0x11);
   EXPECT_ANY_THROW({
     // The first write after the reset may still be buffered by the system.
@@ -143,12 +184,12 @@ TEST_F(PhyTcpTest, WriteToAPeerThatWentAwayIsAFailureNotAShortSuccess) {
 TEST_F(PhyTcpTest, WriteToAPeerThatStopsReadingEndsAtTheTimeout) {
   // The peer reads nothing more until the test is over (30 s at most): the
   // send buffer fills and stays full.
-  std::promise<void> over;
-  std::shared_future<void> test_over = over.get_future().share();
-  TcpPeer peer(TcpPeer::after_request([test_over](int fd) {
-    test_over.wait_for(30s);
-    ::close(fd);
-  }));
+  auto released = std::make_shared<phy_test::Event>();
+  TcpPeer peer(TcpPeer::after_request([released](int fd) {
+                 released->wait();
+                 ::close(fd);
+               }),
+               released);
   PhyTcpSettings s;
   s.host = "127.0.0.1";
   s.port = peer.port();
@@ -161,7 +202,6 @@ TEST_F(PhyTcpTest, WriteToAPeerThatStopsReadingEndsAtTheTimeout) {
   // The first piece and at most five continuations, each bounded by 100 ms;
   // the margin is for a loaded machine, far below the peer's 30 s.
   EXPECT_LT(Clock::now() - start, 10s) << "the write waited for the peer instead of its time-out";
-  over.set_value();
 }
 
 TEST_F(PhyTcpTest, ConnectionFailures) {
@@ -201,13 +241,16 @@ TEST_F(PhyTcpTest, ConnectionAttemptEndsAtItsDeadline) {
   ASSERT_EQ(::listen(listener_fd, 0), 0);
   socklen_t length = sizeof address;
   ::getsockname(listener_fd, reinterpret_cast<sockaddr*>(&address), &length);
+  // The first filler's connection completes into the backlog and fills it;
+  // once it is writable the listener drops every further request.
   std::vector<int> fillers;
   for (int i = 0; i < 4; ++i) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
     ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
     fillers.push_back(fd);
   }
-  std::this_thread::sleep_for(50ms);
+  pollfd connected{fillers.front(), POLLOUT, 0};
+  ASSERT_EQ(::poll(&connected, 1, 10000), 1);
   PhyTcpSettings s;
   s.host = "127.0.0.1";
   s.port = ntohs(address.sin_port);
@@ -256,19 +299,36 @@ TEST_F(PhyTcpTest, CancelledBeforeAnySocketWork) {
   EXPECT_TRUE(listener->reports.empty());
 }
 
+// Each transport runs its own I/O: a read that ends must not end the other
+// transport's read, which would come back empty long before its window.
 TEST_F(PhyTcpTest, ConcurrentTransportsDoNotCutEachOtherShort) {
-  TcpPeer peer(TcpPeer::after_request([](int fd) {
-    std::this_thread::sleep_for(150ms);
-    phy_test::send_all(fd, bytes_from(1, 5));
-    std::this_thread::sleep_for(500ms);
-    ::close(fd);
-  }));
+  // Both connections' requests arrive before either answer goes out, so the
+  // two reads overlap.
+  struct Barrier {
+    std::mutex mutex;
+    std::condition_variable cv;
+    int requests = 0;
+  };
+  auto barrier = std::make_shared<Barrier>();
+  auto released = std::make_shared<phy_test::Event>();
+  TcpPeer peer(TcpPeer::after_request([barrier, released](int fd) {
+                 {
+                   std::unique_lock<std::mutex> lock(barrier->mutex);
+                   ++barrier->requests;
+                   barrier->cv.notify_all();
+                   barrier->cv.wait_for(lock, 30s, [&] { return barrier->requests == 2; });
+                 }
+                 phy_test::send_all(fd, bytes_from(1, 5));
+                 released->wait();
+                 ::close(fd);
+               }),
+               released);
   auto run = [&](std::uint32_t& got) {
     auto l = std::make_shared<phy_test::RecordingListener>();
     PhyTcpSettings s;
     s.host = "127.0.0.1";
     s.port = peer.port();
-    s.read_window_ms = 300;
+    s.read_window_ms = 20000;
     auto phy = make_phy_tcp(s, l, callbacks);
     const std::uint8_t request[] = {1};
     phy->write(request, 1);

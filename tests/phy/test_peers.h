@@ -12,14 +12,38 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace phy_test {
+
+// A one-shot signal between a test and its peers, so that neither side
+// guesses how long the other needs.
+class Event {
+ public:
+  void set() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    set_ = true;
+    cv_.notify_all();
+  }
+  // True once set; false when the limit passed first.
+  bool wait(std::chrono::milliseconds limit = std::chrono::seconds(30)) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return cv_.wait_for(lock, limit, [this] { return set_; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  bool set_ = false;
+};
 
 inline void send_all(int fd, const std::vector<std::uint8_t>& bytes) {
   std::size_t sent = 0;
@@ -38,12 +62,15 @@ inline void reset_connection(int fd) {
 }
 
 // Listens on a loopback port; each accepted connection runs the script on a
-// thread of its own (the script owns and closes the descriptor).
+// thread of its own (the script owns and closes the descriptor). A script that
+// holds its connection open waits on `released`, which the peer sets before
+// it joins its sessions, however the test ends.
 class TcpPeer {
  public:
   using Script = std::function<void(int fd)>;
 
-  explicit TcpPeer(Script script) : script_(std::move(script)) {
+  explicit TcpPeer(Script script, std::shared_ptr<Event> released = nullptr)
+      : script_(std::move(script)), released_(std::move(released)) {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     int yes = 1;
     ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
@@ -60,6 +87,7 @@ class TcpPeer {
   }
 
   ~TcpPeer() {
+    if (released_) released_->set();
     stop_ = true;
     ::shutdown(listener_, SHUT_RDWR);
     ::close(listener_);
@@ -104,6 +132,7 @@ class TcpPeer {
   }
 
   Script script_;
+  std::shared_ptr<Event> released_;
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stop_{false};

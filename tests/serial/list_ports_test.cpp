@@ -156,8 +156,12 @@ TEST(ListPorts, NoPortsGiveAnEmptyList) {
   EXPECT_TRUE(serial::list_ports((sys.class_tty() / "missing").string()).empty());
 }
 
-TEST(ListPorts, TheMachineListIsWellFormed) {
-  for (const auto& p : serial::list_ports()) EXPECT_EQ(p.port.rfind("/dev/", 0), 0u) << p.port;
+// Without a root the list is the machine's own tty class, whether the
+// machine has ports or not.
+TEST(ListPorts, TheMachineListIsTheSysfsTtyClass) {
+  std::vector<Listed> machine;
+  for (const auto& p : serial::list_ports()) machine.push_back({p.port, p.description, p.hardware_id});
+  EXPECT_EQ(machine, listed("/sys/class/tty"));
 }
 
 }  // namespace

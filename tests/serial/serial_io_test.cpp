@@ -2,11 +2,12 @@
 // values, purge, exclusive access, the two locks and the failure texts.
 #include <dirent.h>
 #include <sys/file.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <future>
 #include <numeric>
 #include <ostream>
@@ -31,6 +32,22 @@ constexpr long kLateMs = 150;
 
 long elapsed_ms(Clock::time_point since) {
   return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
+}
+
+// Waits until the thread sleeps in a system call (state S in its stat line):
+// a reader in that state waits on the line. False if it never gets there.
+bool wait_until_blocked(pid_t thread_id) {
+  const std::string stat_path = "/proc/self/task/" + std::to_string(thread_id) + "/stat";
+  const auto deadline = Clock::now() + 10s;
+  while (Clock::now() < deadline) {
+    std::ifstream stat(stat_path);
+    std::string line;
+    std::getline(stat, line);
+    const auto name_end = line.rfind(')');
+    if (name_end != std::string::npos && name_end + 2 < line.size() && line[name_end + 2] == 'S') return true;
+    std::this_thread::yield();
+  }
+  return false;
 }
 
 std::vector<std::uint8_t> all_byte_values() {
@@ -123,17 +140,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SerialPty, FirstByteModeReturnsWhenTheFirstByteArrives) {
   PtyPair pty;
-  Serial port(pty.slave_path(), 9600, Timeout{kMax, 500, kMax, 0, 0});
-  auto late_byte = std::async(std::launch::async, [&pty] {
-    std::this_thread::sleep_for(20ms);
-    pty.send({0x42});
+  Serial port(pty.slave_path(), 9600, Timeout{kMax, 10000, kMax, 0, 0});
+  std::promise<pid_t> reader_id;
+  std::uint8_t buffer[8] = {};
+  auto reader = std::async(std::launch::async, [&] {
+    reader_id.set_value(static_cast<pid_t>(::syscall(SYS_gettid)));
+    return port.read(buffer, sizeof buffer);
   });
-  std::uint8_t buffer[8];
-  const auto start = Clock::now();
-  EXPECT_EQ(port.read(buffer, sizeof buffer), 1u);
+  ASSERT_TRUE(wait_until_blocked(reader_id.get_future().get()));
+  const auto sent = Clock::now();
+  pty.send({0x42});
+  EXPECT_EQ(reader.get(), 1u);
   EXPECT_EQ(buffer[0], 0x42);
-  EXPECT_LT(elapsed_ms(start), 20 + kLateMs);
-  late_byte.get();
+  EXPECT_LT(elapsed_ms(sent), 5000) << "the read waited out its constant";
 }
 
 TEST(SerialPty, WriteTimeoutsBoundAStalledWrite) {
@@ -209,23 +228,21 @@ TEST(SerialPty, OtherProgramsCannotOpenAClaimedPort) {
 
 TEST(SerialPty, ReaderAndWriterDoNotWaitForEachOther) {
   PtyPair pty;
-  Serial port(pty.slave_path(), 9600, Timeout{0, 300, 0, 200, 0});
-  std::atomic<bool> reading{false};
-  auto reader = std::async(std::launch::async, [&port, &reading] {
+  Serial port(pty.slave_path(), 9600, Timeout{0, 10000, 0, 200, 0});
+  std::promise<pid_t> reader_id;
+  auto reader = std::async(std::launch::async, [&] {
+    reader_id.set_value(static_cast<pid_t>(::syscall(SYS_gettid)));
     std::uint8_t buffer[4];
-    reading = true;
     return port.read(buffer, sizeof buffer);
   });
-  // On a loaded machine the reader's thread may start late: the write must
-  // come while the read holds its lock, or the test shows nothing.
-  while (!reading) std::this_thread::yield();
-  std::this_thread::sleep_for(20ms);  // let the reader block in its wait
+  // The write comes while the read holds its lock and waits on the line.
+  ASSERT_TRUE(wait_until_blocked(reader_id.get_future().get()));
   const std::uint8_t frame[] = {1, 2, 3, 4, 5};
-  const auto start = Clock::now();
   EXPECT_EQ(port.write(frame, sizeof frame), sizeof frame);
-  EXPECT_LT(elapsed_ms(start), 100);
+  EXPECT_EQ(reader.wait_for(0s), std::future_status::timeout) << "the write waited for the read";
   EXPECT_EQ(pty.receive(sizeof frame, 1s).size(), sizeof frame);
-  EXPECT_EQ(reader.get(), 0u);
+  pty.send({9, 8, 7, 6});
+  EXPECT_EQ(reader.get(), 4u);
 }
 
 TEST(SerialPty, HangUpIsAnIOExceptionNotAWaitOrAnEmptyRead) {
