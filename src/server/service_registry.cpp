@@ -6,6 +6,7 @@
 #include "services/dlt645/dlt645_command_service.h"
 #include "services/dr_ng/dr_ng_service_impl.h"
 #include "services/gateway/gateway_service_impl.h"
+#include "services/jvx_330/jvx_330_service_impl.h"
 #include "services/metrology/metrology_service_impl.h"
 #include "services/mirath_ng_plus/mirath_ng_plus_service_impl.h"
 #include "services/monophase_recloser/monophase_recloser_service_impl.h"
@@ -34,7 +35,7 @@ const std::vector<ServiceEntry>& service_registry() {
       entry<dr_ng::DrNgServiceImpl>("tvx.dr_ng.DrNg"),
       entry<services::BulkMeterServiceImpl>("tvx.BulkMeterProto"),
       entry<services::GatewayServiceImpl>("tvx.gateway.Gateway"),
-      // tvx.Jvx330,
+      entry<services::Jvx330ServiceImpl>("tvx.Jvx330"),
       entry<services::MonophaseRecloserServiceImpl>("tvx.MonophaseRecloser"),
       entry<services::ResidentialWaterMeterServicev2Impl>("tvx.residential_water_meter.ResidentialWaterMeter"),
       entry<services::SerialPortServiceImpl>("tvx.SerialPort"),
