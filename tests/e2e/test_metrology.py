@@ -61,6 +61,11 @@ class Metrology(unittest.TestCase):
         # A silent meter costs the bench's five retries of five seconds.
         replies, code, details = call(self.stub, rpc, request, timeout=120)
         self.assertEqual(code, grpc.StatusCode.OK, details)
+        if sim in (self.selvanto, self.tolm) and any(r.comm_log.HasField("tx") for r in replies):
+            # A meter's events reach us apart from the replies: the answer to
+            # DISC is the last of a call that opened the line.
+            sim.eventually(mark, lambda events: self.assertIn(
+                "disc", [e[1].get("category") for e in events if e[0] == "frame_tx"]))
         return replies, (sim.events_since(mark) if sim else [])
 
     def split(self, replies):
@@ -107,8 +112,8 @@ class Metrology(unittest.TestCase):
 
     def test_selvanto_ng_checks(self):
         std = self.selvanto_std()
-        replies, _ = self.run_call("SelvantoNgCsDoorStatus", self.sv.SelvantoNgCmdSimpleRequest(std=std),
-                                   self.selvanto)
+        replies, events = self.run_call("SelvantoNgCsDoorStatus", self.sv.SelvantoNgCmdSimpleRequest(std=std),
+                                        self.selvanto)
         traffic, results = self.split(replies)
         self.assertEqual(len(results), 1, results)
         self.assertEqual(results[0].data.door_status, self.u.OPENED)
@@ -117,40 +122,75 @@ class Metrology(unittest.TestCase):
         self.assertTrue({"tx", "rx", "original_tx", "original_rx"} <= kinds, kinds)
         # The association's closing traffic follows the result.
         self.assertTrue(replies.index(results[0]) < len(replies) - 1)
+        # Nothing before the association: SNRM, AARQ, the HLS reply, the GET, DISC.
+        self.assertEqual([e[1]["kind"] for e in events if e[0] == "frame_rx"], ["SNRM", "I", "I", "I", "DISC"])
+        self.assertEqual([e[1]["address"] for e in events if e[0] == "connected"], ["0002feff"])
 
-        replies, events = self.run_call("SelvantoNgMmFirmwareIntegrity",
-                                        self.sv.SelvantoNgCmdSimpleRequest(std=std), self.selvanto)
-        self.assertEqual(self.split(replies)[1][0].data.crc, "ABCDEF")
-        selected = [e[1] for e in events if e[0] == "selected"][0]
-        self.assertEqual(selected["params"], "020306FFFFFFFF0600000000060002FFFF")
+        for rpc, address, third in [("SelvantoNgMmFirmwareIntegrity", "0002feff", "0002FFFF"),
+                                    ("SelvantoNgCpuFirmwareIntegrity", "fefcfeff", "0007FFFF")]:
+            with self.subTest(rpc):
+                replies, events = self.run_call(rpc, self.sv.SelvantoNgCmdSimpleRequest(std=std), self.selvanto)
+                self.assertEqual(self.split(replies)[1][0].data.crc, "ABCDEF")
+                selected = [e[1] for e in events if e[0] == "selected"][0]
+                self.assertEqual(selected["params"], "020306FFFFFFFF0600000000" + "06" + third)
+                self.assertEqual([e[1]["address"] for e in events if e[0] == "connected"], [address])
 
-        replies, _ = self.run_call("SelvantoNgGetRelayStatus", self.sv.SelvantoNgCmdSimpleRequest(std=std))
+        replies, _ = self.run_call("SelvantoNgGetRelayStatus", self.sv.SelvantoNgCmdSimpleRequest(std=std),
+                                   self.selvanto)
         self.assertEqual(self.split(replies)[1][0].relay_status, self.u.CLOSED_RELAY)
 
+        # No state asked for: the port opens, nothing is sent.
         replies, events = self.run_call("SelvantoNgExecRelayStatus", self.sv.SelvantoNgExecRelayStatusRequest(
             std=std), self.selvanto)
         self.assertEqual(len(replies), 1)
         self.assertTrue(replies[0].HasField("relay_status"))
         self.assertEqual(replies[0].relay_status, self.u.UNKNOWN_RELAY_STATUS)
+        self.assertEqual(events, [])
 
-    @unittest.skip("the clock-test SET and the relay ACTION end in an HDLC failure against the simulator; "
-                   "not yet resolved")
+    def exec_relay(self, wanted):
+        return self.run_call("SelvantoNgExecRelayStatus", self.sv.SelvantoNgExecRelayStatusRequest(
+            std=self.selvanto_std(), params=self.sv.SelvantoNgExecRelayStatusRequest.Params(relay_status=wanted)),
+            self.selvanto)
+
     def test_selvanto_ng_clock_test_and_relay(self):
         std = self.selvanto_std()
-        for wanted, state, closed in [(self.u.OPENED_RELAY, self.u.OPENED_RELAY, "0"),
-                                      (self.u.CLOSED_RELAY, self.u.CLOSED_RELAY, "1")]:
-            replies, events = self.run_call("SelvantoNgExecRelayStatus", self.sv.SelvantoNgExecRelayStatusRequest(
-                std=std, params=self.sv.SelvantoNgExecRelayStatusRequest.Params(relay_status=wanted)), self.selvanto)
-            self.assertEqual(self.split(replies)[1][0].relay_status, state)
-            self.assertEqual([e[1]["closed"] for e in events if e[0] == "relay"], [closed])
+        for wanted, closed in [(self.u.OPENED_RELAY, "0"), (self.u.CLOSED_RELAY, "1")]:
+            with self.subTest(wanted=wanted):
+                replies, events = self.exec_relay(wanted)
+                # The state the meter reports after the action, read once.
+                self.assertEqual(self.split(replies)[1][0].relay_status, wanted)
+                self.assertEqual([e[1]["closed"] for e in events if e[0] == "relay"], [closed])
+                self.assertEqual([(e[0], e[1].get("method", e[1].get("attr"))) for e in events
+                                  if e[0] in ("action", "get") and e[1]["ln"] == "0.0.96.3.10.255"],
+                                 [("action", "1" if closed == "0" else "2"), ("get", "2")])
         replies, events = self.run_call("SelvantoNgMmClockTest", self.sv.SelvantoNgMmClockTestRequest(
             std=std, params=self.sv.SelvantoNgMmClockTestRequest.Params(interval=65535)), self.selvanto)
         self.assertEqual(self.split(replies)[1][0].data.status, 1, self.split(replies)[1])
         sets = [e[1] for e in events if e[0] == "set"]
-        self.assertEqual((sets[0]["ln"], sets[0]["value"].upper()), ("1.0.0.3.139.255", "12FFFF"))
+        self.assertEqual([(s["ln"], s["attr"], s["value"].upper()) for s in sets], [("1.0.0.3.139.255", "2", "12FFFF")])
 
+    def test_selvanto_ng_relay_refused(self):
+        relay = "0.0.96.3.10.255"
+        self.addCleanup(self.exec_relay, self.u.CLOSED_RELAY)  # the meter's first state, after the refusals go
+        self.exec_relay(self.u.OPENED_RELAY)
+        # Action result 242 (code 62): the meter will get there; the state is still read.
+        self.selvanto.command("REFUSE action %s 2 242" % relay)
+        self.addCleanup(self.selvanto.command, "REFUSE action %s 2 none" % relay)
+        replies, events = self.exec_relay(self.u.CLOSED_RELAY)
+        traffic, results = self.split(replies)
+        self.assertEqual([r.relay_status for r in results], [self.u.OPENED_RELAY])
+        self.assertEqual([e[1]["attr"] for e in events if e[0] == "get" and e[1]["ln"] == relay], ["2"])
+        # Action result 243 (code 63): the failure stands and nothing more is read.
+        self.selvanto.command("REFUSE action %s 1 243" % relay)
+        self.addCleanup(self.selvanto.command, "REFUSE action %s 1 none" % relay)
+        replies, events = self.exec_relay(self.u.OPENED_RELAY)
+        self.assertEqual((replies[-1].error_response.type, replies[-1].error_response.message),
+                         (DLMS, "DLMSErrorException 63"))
+        self.assertEqual(sum(r.HasField("error_response") for r in replies), 1)
+        self.assertFalse(any(r.HasField("relay_status") for r in replies))
+        self.assertEqual([e for e in events if e[0] == "get" and e[1]["ln"] == relay], [])
+        self.assertIn("disconnected", [e[0] for e in events])
 
-    @unittest.skip("the mode-E opening of the bench's Tolm NG session does not reach the simulator yet")
     def test_tolm_ng_checks(self):
         std = self.tolm_std()
         replies, events = self.run_call("TolmNgClockTest", self.tn.TolmNgClockTestRequest(

@@ -7,7 +7,9 @@
 
 Prints one line "READY pty=/dev/pts/N" or "READY tcp=127.0.0.1:PORT", then one
 "EVENT name key=value ..." line per meter event.  Lines on standard input:
-"FAULT spec" adds a fault, "CLEAR" removes them, "QUIT" ends.  The simulator
+"FAULT spec" adds a fault, "CLEAR" removes them, "REFUSE get|set|action LN
+INDEX RESULT" makes the object answer that request with the result code
+(RESULT "none" answers normally again), "QUIT" ends.  The simulator
 also ends on SIGTERM/SIGINT and when its parent process goes away.
 """
 import argparse
@@ -77,7 +79,14 @@ def main(argv=None) -> int:
     except (ValueError, OSError, KeyError) as err:
         sys.stderr.write("dlms_sim: %s\n" % err)
         return 2
-    return serve(sim, read_commands)
+    return serve(sim, lambda s, done: read_commands(s, done, {"REFUSE": refuse}))
+
+
+def refuse(sim, rest: str) -> str:
+    """REFUSE service ln index result|none."""
+    service, ln, index, result = rest.split()
+    sim.refuse(service, ln, int(index), None if result == "none" else int(result))
+    return "OK"
 
 
 def serve(sim, commands) -> int:

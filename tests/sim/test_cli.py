@@ -76,6 +76,25 @@ class Cli(unittest.TestCase):
         self.assertTrue(any(l.startswith("EVENT aarq mechanism=1") for l in lines))
         self.assertFalse(any("secret" in l for l in lines))
 
+    def test_stdin_refusal_of_one_request(self):
+        proc, ready = self.spawn("--tcp")
+        line = TcpLine(int(ready.rsplit(":", 1)[1]))
+        self.addCleanup(line.close)
+        client = Client(WrapperLink(line, timeout=0.5))
+        client.associate()
+        for command, answer in [("REFUSE get 0.0.1.0.0.255 2 3", "OK"), ("REFUSE put 0.0.1.0.0.255 2 3", "ERROR"),
+                                ("REFUSE get 9.9.9.9.9.9 2 3", "ERROR")]:
+            proc.stdin.write(command + "\n")
+            proc.stdin.flush()
+            self.assertTrue(self.lines_until(proc, answer)[-1].startswith(answer), command)
+        with self.assertRaisesRegex(LookupError, "GET refused: c401c10103"):  # read-write-denied
+            client.get(8, CLOCK_LN, 2)
+        proc.stdin.write("REFUSE get 0.0.1.0.0.255 2 none\n")
+        proc.stdin.flush()
+        self.seen.clear()
+        self.lines_until(proc, "OK")
+        self.assertEqual(client.get(8, CLOCK_LN, 2)[:2], bytes.fromhex("090C"))
+
     def test_pty_ready_line_and_bad_arguments(self):
         proc, ready = self.spawn("--pty", "--mode-e", "--quiet")
         path = ready.split("=", 1)[1]

@@ -357,6 +357,13 @@ class HdlcLinkLayer(unittest.TestCase):
         self.assertEqual(hdlc.decode_parameters(no_params.info), {5: 128, 6: 128, 7: 1, 8: 1})
         with self.assertRaises(TimeoutError):
             HdlcLink(line, server=b"\x05", timeout=0.05).connect()
+        # A meter of several parts also answers each part's logical address.
+        parts = DirectLine(Meter.from_table(TABLE, physical_address=0x3FFF, part_logical_addresses=[0x3FFE]))
+        for server in ("0002FEFF", "FEFCFEFF"):
+            ua = HdlcLink(parts, server=bytes.fromhex(server), timeout=0.05).connect()
+            self.assertEqual(ua.src, bytes.fromhex(server))
+        with self.assertRaises(TimeoutError):
+            HdlcLink(parts, server=bytes.fromhex("FEFAFEFF"), timeout=0.05).connect()
         short = Meter.from_table(TABLE, ua_params=False)
         self.assertEqual(HdlcLink(DirectLine(short), timeout=0.05).connect().encode(),
                          bytes.fromhex("7EA00721037301407E"))

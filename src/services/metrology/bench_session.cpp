@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "dlms/dlms_exception.h"
-#include "dlms/link_layer/link_layer_factory.h"
 #include "dlms/managers/dlms_device_manager.h"
 #include "metrology/utils.pb.h"
 #include "phy/phy_exceptions.h"
@@ -100,25 +99,42 @@ sdk::dlms::DlmsClientSettings make_tolm_ng_bench_settings(const std::string& ak,
   return settings;
 }
 
-BenchDlmsSession::BenchDlmsSession(runner::CallEdge& edge, sdk::dlms::DlmsClientSettings settings,
-                                   std::shared_ptr<sdk::dlms::DlmsDataListener> listener, std::uint8_t client_address)
-    : settings_(std::move(settings)), data_listener_(std::move(listener)) {
-  sdk::dlms::managers::HdlcDerivation derivation;
-  derivation.client_address = [client_address](const sdk::dlms::DlmsClientSettings&) { return client_address; };
-  hdlc_ = sdk::dlms::managers::make_hdlc_parameters(settings_, derivation);
-  link_layer_ = sdk::dlms::link_layer::make_link_layer(edge.phy, settings_, &hdlc_);
-  if (edge.callbacks != nullptr) link_layer_->set_cancellation(edge.callbacks);
-  client_params_ = std::make_unique<sdk::dlms::DlmsClientParams>(settings_, &data_listener_);
-  client_ = std::make_unique<sdk::dlms::DlmsClient>(link_layer_.get(), *client_params_, settings_);
+namespace {
+
+runner::DlmsAssociation::Options bench_association(const sdk::dlms::DlmsClientSettings& settings,
+                                                   std::shared_ptr<sdk::dlms::DlmsDataListener> listener,
+                                                   std::uint8_t client_address) {
+  runner::DlmsAssociation::Options options;
+  options.client_settings = &settings;
+  options.hdlc = [client_address](const sdk::dlms::DlmsClientSettings& built) {
+    sdk::dlms::managers::HdlcDerivation derivation;
+    derivation.client_address = [client_address](const sdk::dlms::DlmsClientSettings&) { return client_address; };
+    return sdk::dlms::managers::make_hdlc_parameters(built, derivation);
+  };
+  options.client_takes_request_settings = true;
+  options.connect = false;
+  options.data_listener = std::move(listener);
+  return options;
 }
 
+}  // namespace
+
+BenchDlmsSession::BenchDlmsSession(runner::CallEdge& edge, const sdk::dlms::DlmsClientSettings& settings,
+                                   std::shared_ptr<sdk::dlms::DlmsDataListener> listener, std::uint8_t client_address)
+    : association_(edge, bench_association(settings, std::move(listener), client_address)) {}
+
 BenchDlmsSession::~BenchDlmsSession() {
-  try {
-    if (client_ && client_->connected()) client_->disconnect();
-  } catch (const std::exception&) {
-    // The check's outcome stands; a meter that does not answer the release is
-    // not a failure of it.
-  }
+  // The check's outcome stands; a meter that does not answer the release is
+  // not a failure of it (disconnect never raises).
+  if (association_.client().connected()) association_.client().disconnect();
+}
+
+sdk::dlms::DlmsClient& BenchDlmsSession::opened() {
+  sdk::dlms::DlmsClient& client = association_.client();
+  // Every request needs the association: a request sent before it is
+  // answered DM, and a SET or ACTION is never sent twice.
+  if (!client.connected()) client.connect();
+  return client;
 }
 
 std::vector<std::uint8_t> bench_hex_to_bytes(const std::string& text) {

@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "dlms/client/dlms_client.h"
-#include "dlms/client_params.h"
 #include "dlms/client_settings.h"
-#include "dlms/link_layer/link_layer.h"
 #include "phy/phy_layer_messages.pb.h"
+#include "services/runner/dlms_association.h"
 #include "services/runner/rpc_runner.h"
 
 namespace tvx::metrology {
@@ -36,26 +35,23 @@ sdk::dlms::DlmsClientSettings make_selvanto_ng_bench_settings(const std::string&
                                                               SelvantoNgMeterPart part);
 sdk::dlms::DlmsClientSettings make_tolm_ng_bench_settings(const std::string& ak, const std::string& ek);
 
-// A DLMS client over the call's link with the bench's settings; the
-// association it opens is closed when the session goes (failures of the
-// closing are swallowed), so its traffic streams before the result ends.
+// The runner's DLMS association over the call's link, with the bench's
+// settings. The association is opened on first use (for Tolm NG the mode-E
+// opening too) and closed when the session goes (failures of the closing are
+// swallowed), so its traffic streams after the result.
 class BenchDlmsSession {
  public:
-  BenchDlmsSession(runner::CallEdge& edge, sdk::dlms::DlmsClientSettings settings,
+  BenchDlmsSession(runner::CallEdge& edge, const sdk::dlms::DlmsClientSettings& settings,
                    std::shared_ptr<sdk::dlms::DlmsDataListener> listener, std::uint8_t client_address);
   ~BenchDlmsSession();
   BenchDlmsSession(const BenchDlmsSession&) = delete;
   BenchDlmsSession& operator=(const BenchDlmsSession&) = delete;
 
-  sdk::dlms::DlmsClient& client() { return *client_; }
+  // The client, its association open.
+  sdk::dlms::DlmsClient& opened();
 
  private:
-  sdk::dlms::DlmsClientSettings settings_;
-  sdk::dlms::DlmsDataListenerSlot data_listener_;
-  sdk::dlms::HdlcParameters hdlc_;
-  std::unique_ptr<sdk::dlms::link_layer::LinkLayer> link_layer_;
-  std::unique_ptr<sdk::dlms::DlmsClientParams> client_params_;
-  std::unique_ptr<sdk::dlms::DlmsClient> client_;
+  runner::DlmsAssociation association_;
 };
 
 // DR NG serial numbers: a "0" in front of an odd length, then strtoul per

@@ -70,7 +70,7 @@ grpc::Status run_selvanto_ng(grpc::ServerContext& context, grpc::ServerWriter<Re
                                  edge,
                                  tvx::metrology::make_selvanto_ng_bench_settings(meter.ak(), meter.ek(), gateway, part),
                                  std::make_shared<DlmsDataListenerGrpc<Reply>>(writer), kSelvantoNgClient);
-                             writer.Write(check(session.client()));
+                             writer.Write(check(session));
                            });
 }
 
@@ -90,7 +90,7 @@ grpc::Status run_tolm_ng(grpc::ServerContext& context, grpc::ServerWriter<Reply>
                              BenchDlmsSession session(edge, settings,
                                                       std::make_shared<DlmsDataListenerGrpc<Reply>>(writer),
                                                       kSelvantoNgClient);
-                             writer.Write(check(session.client()));
+                             writer.Write(check(session));
                            });
 }
 
@@ -146,9 +146,9 @@ grpc::Status MetrologyNgImpl::DrNgFirmwareIntegrity(grpc::ServerContext* context
 grpc::Status MetrologyNgImpl::SelvantoNgCsDoorStatus(grpc::ServerContext* context,
                                                      const SelvantoNgCmdSimpleRequest* request,
                                                      grpc::ServerWriter<SelvantoNgDoorStatusReply>* writer) {
-  return run_selvanto_ng(*context, *writer, request->std(), SelvantoNgMeterPart::cs, [](sdk::dlms::DlmsClient& c) {
+  return run_selvanto_ng(*context, *writer, request->std(), SelvantoNgMeterPart::cs, [](BenchDlmsSession& session) {
     SelvantoNgDoorStatusReply reply;
-    const int door = tvx::metrology::selvanto_ng_get_door_status(c);
+    const int door = tvx::metrology::selvanto_ng_get_door_status(session.opened());
     reply.mutable_data()->set_door_status(door == 0 ? OPENED : door == 1 ? CLOSED : UNKNOWN_DOOR_STATUS);
     return reply;
   });
@@ -157,9 +157,9 @@ grpc::Status MetrologyNgImpl::SelvantoNgCsDoorStatus(grpc::ServerContext* contex
 grpc::Status MetrologyNgImpl::SelvantoNgCpuFirmwareIntegrity(
     grpc::ServerContext* context, const SelvantoNgCmdSimpleRequest* request,
     grpc::ServerWriter<SelvantoNgFirmwareIntegrityReply>* writer) {
-  return run_selvanto_ng(*context, *writer, request->std(), SelvantoNgMeterPart::cpu, [](sdk::dlms::DlmsClient& c) {
-    return firmware_reply(
-        tvx::metrology::selvanto_ng_get_firmware_crc(c, kCpuFirmwareFirst, kCpuFirmwareSecond, kCpuFirmwareThird));
+  return run_selvanto_ng(*context, *writer, request->std(), SelvantoNgMeterPart::cpu, [](BenchDlmsSession& session) {
+    return firmware_reply(tvx::metrology::selvanto_ng_get_firmware_crc(session.opened(), kCpuFirmwareFirst,
+                                                                       kCpuFirmwareSecond, kCpuFirmwareThird));
   });
 }
 
@@ -173,8 +173,8 @@ grpc::Status MetrologyNgImpl::SelvantoNgMmClockTest(grpc::ServerContext* context
     return write_early_failure(*writer, tvx::metrology::classify_selvanto_ng_bench);
   }
   return run_selvanto_ng(*context, *writer, request->std(), SelvantoNgMeterPart::mm,
-                         [interval](sdk::dlms::DlmsClient& c) {
-                           tvx::metrology::selvanto_ng_exec_clock_test(c, interval);
+                         [interval](BenchDlmsSession& session) {
+                           tvx::metrology::selvanto_ng_exec_clock_test(session.opened(), interval);
                            return clock_test_done();
                          });
 }
@@ -182,9 +182,9 @@ grpc::Status MetrologyNgImpl::SelvantoNgMmClockTest(grpc::ServerContext* context
 grpc::Status MetrologyNgImpl::SelvantoNgMmFirmwareIntegrity(
     grpc::ServerContext* context, const SelvantoNgCmdSimpleRequest* request,
     grpc::ServerWriter<SelvantoNgFirmwareIntegrityReply>* writer) {
-  return run_selvanto_ng(*context, *writer, request->std(), SelvantoNgMeterPart::mm, [](sdk::dlms::DlmsClient& c) {
-    return firmware_reply(
-        tvx::metrology::selvanto_ng_get_firmware_crc(c, kCpuFirmwareFirst, kCpuFirmwareSecond, kMmFirmwareThird));
+  return run_selvanto_ng(*context, *writer, request->std(), SelvantoNgMeterPart::mm, [](BenchDlmsSession& session) {
+    return firmware_reply(tvx::metrology::selvanto_ng_get_firmware_crc(session.opened(), kCpuFirmwareFirst,
+                                                                       kCpuFirmwareSecond, kMmFirmwareThird));
   });
 }
 
@@ -193,12 +193,12 @@ grpc::Status MetrologyNgImpl::SelvantoNgExecRelayStatus(grpc::ServerContext* con
                                                         grpc::ServerWriter<SelvantoNgGetStatusRelayResponse>* writer) {
   const RelayStatus wanted = request->params().relay_status();
   return run_selvanto_ng(*context, *writer, request->std(), SelvantoNgMeterPart::mm,
-                         [wanted](sdk::dlms::DlmsClient& c) {
+                         [wanted](BenchDlmsSession& session) {
                            auto& sleeper = sdk::utils::system_sleeper();
                            if (wanted == OPENED_RELAY)
-                             return relay_reply(tvx::metrology::selvanto_ng_open_relay(c, sleeper));
+                             return relay_reply(tvx::metrology::selvanto_ng_open_relay(session.opened(), sleeper));
                            if (wanted == CLOSED_RELAY) {
-                             return relay_reply(tvx::metrology::selvanto_ng_close_relay(c, sleeper));
+                             return relay_reply(tvx::metrology::selvanto_ng_close_relay(session.opened(), sleeper));
                            }
                            return relay_reply(0);
                          });
@@ -207,8 +207,8 @@ grpc::Status MetrologyNgImpl::SelvantoNgExecRelayStatus(grpc::ServerContext* con
 grpc::Status MetrologyNgImpl::SelvantoNgGetRelayStatus(grpc::ServerContext* context,
                                                        const SelvantoNgCmdSimpleRequest* request,
                                                        grpc::ServerWriter<SelvantoNgGetStatusRelayResponse>* writer) {
-  return run_selvanto_ng(*context, *writer, request->std(), SelvantoNgMeterPart::mm, [](sdk::dlms::DlmsClient& c) {
-    return relay_reply(tvx::metrology::selvanto_ng_get_relay_status(c));
+  return run_selvanto_ng(*context, *writer, request->std(), SelvantoNgMeterPart::mm, [](BenchDlmsSession& session) {
+    return relay_reply(tvx::metrology::selvanto_ng_get_relay_status(session.opened()));
   });
 }
 
@@ -220,8 +220,8 @@ grpc::Status MetrologyNgImpl::TolmNgClockTest(grpc::ServerContext* context, cons
   } catch (...) {
     return write_early_failure(*writer, tvx::metrology::classify_bench);
   }
-  return run_tolm_ng(*context, *writer, request->std(), [interval](sdk::dlms::DlmsClient& c) {
-    tvx::metrology::tolm_ng_exec_clock_test(c, interval);
+  return run_tolm_ng(*context, *writer, request->std(), [interval](BenchDlmsSession& session) {
+    tvx::metrology::tolm_ng_exec_clock_test(session.opened(), interval);
     return clock_test_done();
   });
 }
@@ -236,9 +236,9 @@ grpc::Status MetrologyNgImpl::TolmNgFirmwareCrc(grpc::ServerContext* context, co
   } catch (...) {
     return write_early_failure(*writer, tvx::metrology::classify_bench);
   }
-  return run_tolm_ng(*context, *writer, request->std(), [start, final_address](sdk::dlms::DlmsClient& c) {
+  return run_tolm_ng(*context, *writer, request->std(), [start, final_address](BenchDlmsSession& session) {
     TolmNgFirmwareCrcReply reply;
-    reply.mutable_data()->set_crc(tvx::metrology::tolm_ng_get_firmware_crc(c, start, final_address));
+    reply.mutable_data()->set_crc(tvx::metrology::tolm_ng_get_firmware_crc(session.opened(), start, final_address));
     return reply;
   });
 }

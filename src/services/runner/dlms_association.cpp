@@ -8,14 +8,17 @@
 namespace tvx::runner {
 namespace {
 
-const tvx::dlms::DlmsRequestInfo& settings_of(const DlmsAssociation::Options& options) {
-  return options.settings != nullptr ? *options.settings : tvx::dlms::DlmsRequestInfo::default_instance();
+sdk::dlms::DlmsClientSettings settings_of(const DlmsAssociation::Options& options) {
+  if (options.client_settings != nullptr) return *options.client_settings;
+  return sdk::dlms::make_dlms_client_settings_all_keys(
+      options.settings != nullptr ? *options.settings : tvx::dlms::DlmsRequestInfo::default_instance(),
+      options.timeout_byte);
 }
 
 }  // namespace
 
 DlmsAssociation::DlmsAssociation(CallEdge& edge, const Options& options)
-    : settings_(sdk::dlms::make_dlms_client_settings_all_keys(settings_of(options), options.timeout_byte)),
+    : settings_(settings_of(options)),
       data_listener_(options.data_listener ? options.data_listener
                                            : std::make_shared<sdk::dlms::DlmsDataListenerEmpty>()),
       hdlc_(options.hdlc ? options.hdlc(settings_) : sdk::dlms::managers::make_hdlc_parameters(settings_, {})) {

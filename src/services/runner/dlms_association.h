@@ -19,6 +19,9 @@ class DlmsAssociation {
  public:
   struct Options {
     const tvx::dlms::DlmsRequestInfo* settings = nullptr;
+    // Settings a service built itself (the test bench, whose requests carry
+    // only keys); when given, `settings` and `timeout_byte` are not read.
+    const sdk::dlms::DlmsClientSettings* client_settings = nullptr;
     // Low byte of the request's timeout_in_seconds (0 when absent).
     std::uint8_t timeout_byte = 0;
     // The family's HDLC parameters from the settings; unset, the managers'

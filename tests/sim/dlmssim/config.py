@@ -19,6 +19,9 @@ class MeterConfig:
     # HDLC addressing and negotiation
     logical_address: int = 1
     physical_address: int = 17
+    # Further logical addresses it answers to as well: the parts of a meter
+    # that one line reaches (one association at a time)
+    part_logical_addresses: tuple = ()
     max_info_tx: int = 522
     max_info_rx: int = 522
     window: int = 1

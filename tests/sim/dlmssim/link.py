@@ -75,8 +75,11 @@ class HdlcServer(GatewayMixin):
     # -- addressing -------------------------------------------------------------
     def addresses(self):
         cfg = self.cfg
-        return {hdlc.server_address(cfg.logical_address, cfg.physical_address, n) for n in (2, 4)} | {
-            hdlc.server_address(cfg.logical_address, 0, 1)}
+        found = set()
+        for logical in (cfg.logical_address, *cfg.part_logical_addresses):
+            found |= {hdlc.server_address(logical, cfg.physical_address, n) for n in (2, 4)}
+            found.add(hdlc.server_address(logical, 0, 1))
+        return found
 
     def for_me(self, frame: Frame) -> bool:
         return frame.dest in self.addresses() and len(frame.src) == 1

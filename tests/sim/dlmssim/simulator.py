@@ -50,6 +50,21 @@ class Simulator:
         with self.meter.lock:
             self.meter.faults.clear()
 
+    def refuse(self, service: str, ln: str, index: int, result):
+        """From now on the object answers this request with `result` (a
+        data-access or action result); None answers normally again."""
+        if service not in ("get", "set", "action"):
+            raise ValueError("service is get, set or action")
+        with self.meter.lock:
+            obj = self.meter.table.by_text(ln)
+            if obj is None:
+                raise ValueError("no object %s" % ln)
+            codes = obj.errors.setdefault(service, {})
+            if result is None:
+                codes.pop(index, None)
+            else:
+                codes[index] = result
+
     def start(self) -> "Simulator":
         self.server.start()
         return self
