@@ -12,6 +12,7 @@
 #include "services/monophase_recloser/monophase_recloser_service_impl.h"
 #include "services/residential_water_meter/residential_water_meter_service_impl.h"
 #include "services/selvanto/selvanto_service_impl.h"
+#include "services/tolm/tolm_service_impl.h"
 #include "services/utils/app_info_service.h"
 #include "services/utils/serial_port_service.h"
 
@@ -39,7 +40,8 @@ const std::vector<ServiceEntry>& service_registry() {
       entry<services::MonophaseRecloserServiceImpl>("tvx.MonophaseRecloser"),
       entry<services::ResidentialWaterMeterServicev2Impl>("tvx.residential_water_meter.ResidentialWaterMeter"),
       entry<services::SerialPortServiceImpl>("tvx.SerialPort"),
-      // tvx.Tolm, tvx.TolmNG, tvx.TolmTHS, tvx.ext.TolmTHSExt,
+      entry<services::TolmServiceImpl>("tvx.Tolm"),
+      // tvx.TolmNG, tvx.TolmTHS, tvx.ext.TolmTHSExt,
       entry<services::SelvantoServiceImpl>("tvx.selvanto.SelvantoProto"),
       // tvx.selvanto_ng.SelvantoNG,
       entry<dlms::DlmsCommandsImpl>("tvx.dlms.DlmsCommands"),
