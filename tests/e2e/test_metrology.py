@@ -238,13 +238,19 @@ class Metrology(unittest.TestCase):
                 self.assertEqual((error.type, error.message), (kind, text))
 
     def test_silent_port(self):
-        # The recorder never answers: a DLMS check on its port times out.
-        request = self.sv.SelvantoNgCmdSimpleRequest(std=self.selvanto_std(port=self.recorder.pty_path))
-        replies, _ = self.run_call("SelvantoNgCsDoorStatus", request)
-        self.assertEqual(replies[-1].error_response.type, PHY, replies[-1])
-        self.assertEqual(replies[-1].error_response.message, "Timeout while reading from phy layer")
-        self.assertTrue(all(r.HasField("comm_log") for r in replies[:-1]))
-
+        # The recorder never answers: a DLMS check on its port times out, a
+        # link failure only for Selvanto NG.
+        silent = self.recorder.pty_path
+        for rpc, request, kind in [
+                ("SelvantoNgCsDoorStatus", self.sv.SelvantoNgCmdSimpleRequest(std=self.selvanto_std(port=silent)), PHY),
+                ("TolmNgFirmwareCrc", self.tn.TolmNgFirmwareCrcRequest(std=self.tolm_std(port=silent), params=(
+                    self.tn.TolmNgFirmwareCrcRequest.Params(start_address="0", final_address="1"))), GENERAL)]:
+            with self.subTest(rpc):
+                replies, _ = self.run_call(rpc, request)
+                self.assertEqual(replies[-1].error_response.type, kind, replies[-1])
+                self.assertEqual(replies[-1].error_response.message, "Timeout while reading from phy layer")
+                self.assertTrue(all(r.HasField("comm_log") for r in replies[:-1]))
+                self.assertTrue(replies[0].comm_log.HasField("tx"))
 
 if __name__ == "__main__":
     main()
