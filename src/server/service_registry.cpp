@@ -13,6 +13,7 @@
 #include "services/residential_water_meter/residential_water_meter_service_impl.h"
 #include "services/selvanto/selvanto_service_impl.h"
 #include "services/tolm/tolm_service_impl.h"
+#include "services/tolm_ng/tolm_ng_service_impl.h"
 #include "services/utils/app_info_service.h"
 #include "services/utils/serial_port_service.h"
 
@@ -41,7 +42,8 @@ const std::vector<ServiceEntry>& service_registry() {
       entry<services::ResidentialWaterMeterServicev2Impl>("tvx.residential_water_meter.ResidentialWaterMeter"),
       entry<services::SerialPortServiceImpl>("tvx.SerialPort"),
       entry<services::TolmServiceImpl>("tvx.Tolm"),
-      // tvx.TolmNG, tvx.TolmTHS, tvx.ext.TolmTHSExt,
+      entry<tolm_ng::TolmNgServiceImpl>("tvx.TolmNG"),
+      // tvx.TolmTHS, tvx.ext.TolmTHSExt,
       entry<services::SelvantoServiceImpl>("tvx.selvanto.SelvantoProto"),
       // tvx.selvanto_ng.SelvantoNG,
       entry<dlms::DlmsCommandsImpl>("tvx.dlms.DlmsCommands"),
