@@ -25,7 +25,8 @@ constexpr std::uint32_t kCpuFirmwareSecond = 0;
 constexpr std::uint32_t kCpuFirmwareThird = 0x7FFFF;
 constexpr std::uint32_t kMmFirmwareThird = 0x2FFFF;
 constexpr std::uint32_t kMaxInterval = 0xFFFF;
-constexpr std::uint8_t kSelvantoNgClient = 1;
+// HDLC client address of both meters' sessions (HLS: the management client).
+constexpr std::uint8_t kBenchClient = 1;
 
 // The one road of a bench check: link, listener, session built by `body`,
 // and on a failure one reply with error_response after the session's
@@ -69,7 +70,7 @@ grpc::Status run_selvanto_ng(grpc::ServerContext& context, grpc::ServerWriter<Re
                              BenchDlmsSession session(
                                  edge,
                                  tvx::metrology::make_selvanto_ng_bench_settings(meter.ak(), meter.ek(), gateway, part),
-                                 std::make_shared<DlmsDataListenerGrpc<Reply>>(writer), kSelvantoNgClient);
+                                 std::make_shared<DlmsDataListenerGrpc<Reply>>(writer), kBenchClient);
                              writer.Write(check(session));
                            });
 }
@@ -87,9 +88,8 @@ grpc::Status run_tolm_ng(grpc::ServerContext& context, grpc::ServerWriter<Reply>
   }
   return run_bench_command(context, writer, tvx::metrology::bench_phy(meter.portname(), kBenchBaud),
                            tvx::metrology::classify_bench, [&](tvx::runner::CallEdge& edge) {
-                             BenchDlmsSession session(edge, settings,
-                                                      std::make_shared<DlmsDataListenerGrpc<Reply>>(writer),
-                                                      kSelvantoNgClient);
+                             BenchDlmsSession session(
+                                 edge, settings, std::make_shared<DlmsDataListenerGrpc<Reply>>(writer), kBenchClient);
                              writer.Write(check(session));
                            });
 }
@@ -192,16 +192,15 @@ grpc::Status MetrologyNgImpl::SelvantoNgExecRelayStatus(grpc::ServerContext* con
                                                         const SelvantoNgExecRelayStatusRequest* request,
                                                         grpc::ServerWriter<SelvantoNgGetStatusRelayResponse>* writer) {
   const RelayStatus wanted = request->params().relay_status();
-  return run_selvanto_ng(*context, *writer, request->std(), SelvantoNgMeterPart::mm,
-                         [wanted](BenchDlmsSession& session) {
-                           auto& sleeper = sdk::utils::system_sleeper();
-                           if (wanted == OPENED_RELAY)
-                             return relay_reply(tvx::metrology::selvanto_ng_open_relay(session.opened(), sleeper));
-                           if (wanted == CLOSED_RELAY) {
-                             return relay_reply(tvx::metrology::selvanto_ng_close_relay(session.opened(), sleeper));
-                           }
-                           return relay_reply(0);
-                         });
+  return run_selvanto_ng(
+      *context, *writer, request->std(), SelvantoNgMeterPart::mm, [wanted](BenchDlmsSession& session) {
+        if (wanted != OPENED_RELAY && wanted != CLOSED_RELAY) return relay_reply(0);
+        sdk::dlms::DlmsClient& client = session.opened();
+        // The client's waits end as soon as the call is cancelled.
+        auto& sleeper = client.sleeper();
+        return relay_reply(wanted == OPENED_RELAY ? tvx::metrology::selvanto_ng_open_relay(client, sleeper)
+                                                  : tvx::metrology::selvanto_ng_close_relay(client, sleeper));
+      });
 }
 
 grpc::Status MetrologyNgImpl::SelvantoNgGetRelayStatus(grpc::ServerContext* context,
