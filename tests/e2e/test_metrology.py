@@ -125,6 +125,13 @@ class Metrology(unittest.TestCase):
         # Nothing before the association: SNRM, AARQ, the HLS reply, the GET, DISC.
         self.assertEqual([e[1]["kind"] for e in events if e[0] == "frame_rx"], ["SNRM", "I", "I", "I", "DISC"])
         self.assertEqual([e[1]["address"] for e in events if e[0] == "connected"], ["0002feff"])
+        # The door object false: closed.
+        door = "VALUE 0.0.96.2.172.255 2 {\"bool\": %s}"
+        self.selvanto.command(door % "false")
+        self.addCleanup(self.selvanto.command, door % "true")
+        replies, _ = self.run_call("SelvantoNgCsDoorStatus", self.sv.SelvantoNgCmdSimpleRequest(std=std),
+                                   self.selvanto)
+        self.assertEqual([r.data.door_status for r in self.split(replies)[1]], [self.u.CLOSED])
 
         for rpc, address, third in [("SelvantoNgMmFirmwareIntegrity", "0002feff", "0002FFFF"),
                                     ("SelvantoNgCpuFirmwareIntegrity", "fefcfeff", "0007FFFF")]:

@@ -9,7 +9,9 @@ Prints one line "READY pty=/dev/pts/N" or "READY tcp=127.0.0.1:PORT", then one
 "EVENT name key=value ..." line per meter event.  Lines on standard input:
 "FAULT spec" adds a fault, "CLEAR" removes them, "REFUSE get|set|action LN
 INDEX RESULT" makes the object answer that request with the result code
-(RESULT "none" answers normally again), "QUIT" ends.  The simulator
+(RESULT "none" answers normally again), "VALUE LN INDEX JSON" stores a value
+in an attribute (as the object table writes it, e.g. {"bool": false}),
+"QUIT" ends.  The simulator
 also ends on SIGTERM/SIGINT and when its parent process goes away.
 """
 import argparse
@@ -79,13 +81,20 @@ def main(argv=None) -> int:
     except (ValueError, OSError, KeyError) as err:
         sys.stderr.write("dlms_sim: %s\n" % err)
         return 2
-    return serve(sim, lambda s, done: read_commands(s, done, {"REFUSE": refuse}))
+    return serve(sim, lambda s, done: read_commands(s, done, {"REFUSE": refuse, "VALUE": store_value}))
 
 
 def refuse(sim, rest: str) -> str:
     """REFUSE service ln index result|none."""
     service, ln, index, result = rest.split()
     sim.refuse(service, ln, int(index), None if result == "none" else int(result))
+    return "OK"
+
+
+def store_value(sim, rest: str) -> str:
+    """VALUE ln index json."""
+    ln, index, value = rest.split(None, 2)
+    sim.store_value(ln, int(index), json.loads(value))
     return "OK"
 
 

@@ -76,14 +76,16 @@ class Cli(unittest.TestCase):
         self.assertTrue(any(l.startswith("EVENT aarq mechanism=1") for l in lines))
         self.assertFalse(any("secret" in l for l in lines))
 
-    def test_stdin_refusal_of_one_request(self):
+    def test_stdin_refusal_and_stored_value(self):
         proc, ready = self.spawn("--tcp")
         line = TcpLine(int(ready.rsplit(":", 1)[1]))
         self.addCleanup(line.close)
         client = Client(WrapperLink(line, timeout=0.5))
         client.associate()
         for command, answer in [("REFUSE get 0.0.1.0.0.255 2 3", "OK"), ("REFUSE put 0.0.1.0.0.255 2 3", "ERROR"),
-                                ("REFUSE get 9.9.9.9.9.9 2 3", "ERROR")]:
+                                ("REFUSE get 9.9.9.9.9.9 2 3", "ERROR"), ("VALUE 1.0.1.8.0.255 2 {\"u32\": 7}", "OK"),
+                                ("VALUE 1.0.1.8.0.255 2 {\"u32\": 1, \"u8\": 1}", "ERROR")]:
+            self.seen.clear()
             proc.stdin.write(command + "\n")
             proc.stdin.flush()
             self.assertTrue(self.lines_until(proc, answer)[-1].startswith(answer), command)
@@ -94,6 +96,7 @@ class Cli(unittest.TestCase):
         self.seen.clear()
         self.lines_until(proc, "OK")
         self.assertEqual(client.get(8, CLOCK_LN, 2)[:2], bytes.fromhex("090C"))
+        self.assertEqual(client.get(3, bytes((1, 0, 1, 8, 0, 255)), 2), bytes.fromhex("0600000007"))
 
     def test_pty_ready_line_and_bad_arguments(self):
         proc, ready = self.spawn("--pty", "--mode-e", "--quiet")

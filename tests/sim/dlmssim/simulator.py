@@ -4,6 +4,7 @@
         open(sim.pty_path) ... ; sim.events.wait_for("sign_on")
         sim.add_fault("silence:on=get")
 """
+from . import axdr
 from .meter import EventLog, Meter
 from .transport import PtyServer, TcpServer
 
@@ -64,6 +65,18 @@ class Simulator:
                 codes.pop(index, None)
             else:
                 codes[index] = result
+
+    def store_value(self, ln: str, index: int, value):
+        """Stores a value (the object table's JSON form) in an attribute, as
+        the meter's own measurement would change it."""
+        with self.meter.lock:
+            obj = self.meter.table.by_text(ln)
+            if obj is None:
+                raise ValueError("no object %s" % ln)
+            try:
+                obj.attributes[index] = axdr.from_json(value)
+            except axdr.AxdrError as err:
+                raise ValueError(str(err)) from err
 
     def start(self) -> "Simulator":
         self.server.start()
