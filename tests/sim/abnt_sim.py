@@ -11,10 +11,12 @@ unasked, each in `parts` writes `gap_ms` apart (default one write):
   PUSH hex [parts [gap_ms]]                 the bytes as given
   PIMA ident data [parts [gap_ms]]          a normal PIMA frame (5 identification bytes, data)
   PIMAX ident extra data [parts [gap_ms]]   a crypted PIMA frame (4 extra clear bytes)
-  UO size payload [parts [gap_ms]]          a user-output frame of 8, 9, 53 or 56 bytes The simulator
+  UO size payload [parts [gap_ms]]          a user-output frame of 8, 9, 53 or 56 bytes
+"ANSWER key json" replaces one entry of the answer table. The simulator
 also ends on SIGTERM/SIGINT and when its parent process goes away.
 """
 import argparse
+import json
 import os
 import sys
 
@@ -65,8 +67,16 @@ def push_command(name):
     return handle
 
 
+def set_answer(sim, rest):
+    key, _, spec = rest.strip().partition(" ")
+    sim.meter.set_answer(key, json.loads(spec))
+    return "OK"
+
+
 def abnt_commands(sim, done):
-    read_commands(sim, done, {name: push_command(name) for name in PUSHED})
+    handlers = {name: push_command(name) for name in PUSHED}
+    handlers["ANSWER"] = set_answer
+    read_commands(sim, done, handlers)
 
 
 def main(argv=None) -> int:

@@ -11,13 +11,18 @@ The answers come from a table (JSON or a dict):
                  "98:41": "<hex data from byte 6>",
                  "51": {"occurrence": "12"}, "25": {"not_implemented": true},
                  "22": {"echo": "23", "data": "<hex>"},
-                 "98:RAB+00": "<hex data from byte 7>", "98:RAB+01": {"sequence": ["<hex>", "<hex>"]}}}
+                 "98:RAB+00": "<hex data from byte 7>", "98:RAB+01": {"sequence": ["<hex>", "<hex>"]},
+                 "21+0001": {"layout": "parameter_block", "fields": {"version": "0201"}}, "23@1": "<hex>"}}
 
 Plain commands answer with the echoed code, the serial number and the data
 from byte 5. Extended commands (0x98) echo 'R' or 'W' and the sub-code when
 the first payload byte is a letter (data from byte 7), else the sub-code
 alone (data from byte 6); a key ending in "+NN" answers only when the byte
-after the sub-code is NN. A "sequence" answers the first command with its
+after the sub-code is NN. A plain command's key may end in "+" and the hex of
+its first data bytes ("21+0002": only for the data 00 02), or in "@G" for
+the channel group that the last parameter read (0x21, 0x22, 0x51) selected
+with its second data byte ("23@1"). An entry with a "layout" builds its
+data from fields (abntsim/layouts.py). A "sequence" answers the first command with its
 first entry, the next with the second, and so on (the last one repeats). A multi-block answer sends its next block for each
 ACK. Commands in `key_required` get the occurrence 0x36 until the key
 exchange (0x37, 0x13, 0x11 with HMAC-SHA-256 of the challenge under the key)
@@ -33,8 +38,10 @@ from dlmssim.meter import EventLog
 
 from . import frames as f
 from .faults import FaultPlan
+from .layouts import build as build_layout
 
 KEY_EXCHANGE = {0x37, 0x13, 0x11}
+PARAMETER_READS = {0x21, 0x22, 0x51}  # their second data byte selects a channel group
 
 
 def load_table(source) -> dict:
@@ -52,6 +59,8 @@ class Answer:
     def __init__(self, spec):
         if isinstance(spec, str):
             spec = {"data": spec}
+        elif isinstance(spec, dict) and "layout" in spec:
+            spec = {"data": build_layout(spec)}
         elif isinstance(spec, list):
             spec = {"blocks": spec}
         self.blocks = [bytes.fromhex(b) for b in spec.get("blocks", [spec.get("data", "")])]
@@ -93,6 +102,7 @@ class AbntMeter:
         self.pending = []           # (first byte, header, blocks still to send) of a multi-block answer
         self.authenticated = False
         self.challenge = None
+        self.channel_group = 0      # of the last parameter read
 
     # ---- line ----
 
@@ -182,6 +192,8 @@ class AbntMeter:
             self.events.emit("key_required", code=category)
             return self._send(category, f.occurrence_frame(self.serial, f.OCC_KEY_REQUIRED))
         key, header = self._answer_key(code, payload)
+        if code in PARAMETER_READS:
+            self.channel_group = payload[1]
         answer = self.answers.get(key)
         if answer is None and code in KEY_EXCHANGE:
             return self._send(category, self._key_exchange(code, payload))
@@ -193,6 +205,10 @@ class AbntMeter:
     def _answer_key(self, code: int, payload: bytes):
         """Table key of a command and the echo bytes before its data."""
         if code != f.EXTENDED:
+            for key in ("%02X+%s" % (code, payload[:2].hex().upper()), "%02X+%02X" % (code, payload[0]),
+                        "%02X@%d" % (code, self.channel_group)):
+                if key in self.answers:
+                    return key, b""
             return "%02X" % code, b""
         if payload[0] in (f.LETTER_READ, f.LETTER_WRITE):
             key = "98:%s%02X+%02X" % (chr(payload[0]), payload[1], payload[2])
