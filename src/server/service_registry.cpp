@@ -14,6 +14,7 @@
 #include "services/selvanto/selvanto_service_impl.h"
 #include "services/tolm/tolm_service_impl.h"
 #include "services/tolm_ng/tolm_ng_service_impl.h"
+#include "services/tolm_ths/tolm_ths_service_impl.h"
 #include "services/utils/app_info_service.h"
 #include "services/utils/serial_port_service.h"
 
@@ -43,7 +44,8 @@ const std::vector<ServiceEntry>& service_registry() {
       entry<services::SerialPortServiceImpl>("tvx.SerialPort"),
       entry<services::TolmServiceImpl>("tvx.Tolm"),
       entry<tolm_ng::TolmNgServiceImpl>("tvx.TolmNG"),
-      // tvx.TolmTHS, tvx.ext.TolmTHSExt,
+      entry<tolm_ths::TolmTHSServiceImpl>("tvx.TolmTHS"),
+      // tvx.ext.TolmTHSExt,
       entry<services::SelvantoServiceImpl>("tvx.selvanto.SelvantoProto"),
       // tvx.selvanto_ng.SelvantoNG,
       entry<dlms::DlmsCommandsImpl>("tvx.dlms.DlmsCommands"),
