@@ -74,6 +74,18 @@ def sent(codes, group_bytes=None):
     return check
 
 
+def streamed_frames(case, replies, events):
+    sent = [r.std.data_tx for r in replies if r.WhichOneof("resp") == "std" and r.std.WhichOneof("resp") == "data_tx"]
+    received = [r.std.data_rx for r in replies
+                if r.WhichOneof("resp") == "std" and r.std.WhichOneof("resp") == "data_rx"]
+    case.assertEqual(len(sent), 3)  # identification, header, the date's own read
+    case.assertEqual({f.protocol for f in sent + received}, {"ABNT 14522"})
+    case.assertTrue(sent[0].data.startswith("21 12 05 AB 00 00 "), sent[0].data)
+    case.assertEqual(len(sent[0].data.split(" ")), 66)
+    case.assertEqual(sum(len(f.data.split(" ")) for f in received), 3 * 258)
+    case.assertRegex(sent[0].timestamp, r"^\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2}(\.\d+)?$")
+
+
 HEADER = {"data.header.meter_number": "12345678", "data.header.date": "06/05/2024",
           "data.header.time": "10:20:30", "data.header.model": "7023", "data.header.reader": "125ab"}
 P = "data.current_parameters."
@@ -141,6 +153,10 @@ ROWS = [
                       check=sent(["21", "21", "21", "23", "21", "23"]))),
     Row("date", "GetDate", build("MirathNgPlusGetDateRequest"), sim=version("0201"),
         expect=Expect(result=dict(header("0201"), **{"data.day": "06", "data.month": "05", "data.year": "24"}))),
+    Row("every frame is streamed as hex text, protocol ABNT 14522", "GetDate", build("MirathNgPlusGetDateRequest"),
+        expect=Expect(frames=True, replies=1, check=streamed_frames)),
+    Row("no frames unless asked", "GetDate", build("MirathNgPlusGetDateRequest"), send_callbacks=False,
+        expect=Expect(frames=False, replies=1, result={"data.day": "06"})),
     Row("time", "GetTime", build("MirathNgPlusGetTimeRequest"),
         expect=Expect(result={"data.hour": "10", "data.minute": "20", "data.second": "30"})),
     Row("summer time", "GetSummerTime", build("MirathNgPlusGetSummerTimeRequest"),
