@@ -32,6 +32,32 @@ static_assert(bytes_unique(), "each screen byte once: the map works both ways");
 
 constexpr std::uint8_t kFiveDigits = 0x50, kSixDigits = 0x60;
 
+// One row per pair: device value, reply value.
+struct Pair {
+  std::int32_t device;
+  std::int32_t reply;
+};
+using TwoWayMap = std::array<Pair, 2>;
+
+constexpr TwoWayMap kEnabledDisabled{{{0, 2}, {1, 1}}};
+constexpr TwoWayMap kEnergyDigits{{{0, 1}, {1, 2}}};
+constexpr TwoWayMap kDisplay7021Flags{{{0, 1}, {1, 2}}};
+constexpr TwoWayMap kDisplay7023Flags{{{1, 1}, {0, 2}}};
+
+std::int32_t to_reply(const TwoWayMap& map, std::int32_t device, std::int32_t missing) {
+  for (const Pair& p : map) {
+    if (p.device == device) return p.reply;
+  }
+  return missing;
+}
+
+std::int32_t to_device(const TwoWayMap& map, std::int32_t reply, std::int32_t missing) {
+  for (const Pair& p : map) {
+    if (p.reply == reply) return p.device;
+  }
+  return missing;
+}
+
 }  // namespace
 
 std::int32_t segments_mode_to_proto(std::uint8_t mode) {
@@ -57,6 +83,14 @@ std::uint8_t energy_digits_to_byte(const std::int32_t& digits) {
 std::int32_t energy_digits_from_byte(const std::uint8_t& byte) {
   return byte == kFiveDigits ? 0 : byte == kSixDigits ? 1 : 3;
 }
+
+std::int32_t enabled_disabled_to_proto(const std::int32_t& device) { return to_reply(kEnabledDisabled, device, 0); }
+std::int32_t enabled_disabled_from_proto(const std::int32_t& reply) { return to_device(kEnabledDisabled, reply, 3); }
+std::int32_t energy_digits_to_proto(const std::int32_t& device) { return to_reply(kEnergyDigits, device, 0); }
+std::int32_t energy_digits_from_proto(const std::int32_t& reply) { return to_device(kEnergyDigits, reply, 3); }
+std::int32_t display_7021_flag_from_proto(const std::int32_t& reply) { return to_device(kDisplay7021Flags, reply, 2); }
+std::int32_t display_7023_flag_to_proto(const std::int32_t& device) { return to_reply(kDisplay7023Flags, device, 0); }
+std::int32_t display_7023_flag_from_proto(const std::int32_t& reply) { return to_device(kDisplay7023Flags, reply, 3); }
 
 std::int32_t display_code_to_proto(const std::int32_t& screen) {
   return screen >= 0 && screen < kDisplayScreens ? screen + 1 : 0;

@@ -25,4 +25,22 @@ std::int32_t energy_digits_from_byte(const std::uint8_t& byte);
 std::int32_t display_code_to_proto(const std::int32_t& screen);
 std::int32_t display_code_from_proto(const std::int32_t& value);
 
+// Two-way pairs of a device value and a reply value, each looked up in the
+// direction its user needs, with that direction's default for a value
+// without a row.
+//   enabled/disabled (billing state): device 1 enabled, 0 disabled; reply
+//     ENABLED 1, DISABLED 2; defaults 0 (reply) and 3 (device).
+//   energy digits: device 0 five, 1 six; reply FIVE_DIGITS 1, SIX_DIGITS 2;
+//     defaults 0 and 3.
+//   7021 display flags: device 0 enabled, 1 disabled; reply to device only,
+//     default 2.
+//   7023 display flags: device 1 on, 0 off; defaults 0 and 3.
+std::int32_t enabled_disabled_to_proto(const std::int32_t& device);
+std::int32_t enabled_disabled_from_proto(const std::int32_t& reply);
+std::int32_t energy_digits_to_proto(const std::int32_t& device);
+std::int32_t energy_digits_from_proto(const std::int32_t& reply);
+std::int32_t display_7021_flag_from_proto(const std::int32_t& reply);
+std::int32_t display_7023_flag_to_proto(const std::int32_t& device);
+std::int32_t display_7023_flag_from_proto(const std::int32_t& reply);
+
 }  // namespace tvx::mirath_ng_plus
