@@ -15,6 +15,7 @@
 #include "services/tolm/tolm_service_impl.h"
 #include "services/tolm_ng/tolm_ng_service_impl.h"
 #include "services/tolm_ths/tolm_ths_service_impl.h"
+#include "services/tolm_ths_ext/tolm_ths_ext_service_impl.h"
 #include "services/utils/app_info_service.h"
 #include "services/utils/serial_port_service.h"
 
@@ -45,7 +46,7 @@ const std::vector<ServiceEntry>& service_registry() {
       entry<services::TolmServiceImpl>("tvx.Tolm"),
       entry<tolm_ng::TolmNgServiceImpl>("tvx.TolmNG"),
       entry<tolm_ths::TolmTHSServiceImpl>("tvx.TolmTHS"),
-      // tvx.ext.TolmTHSExt,
+      entry<tolm_ths::TolmTHSExtServiceImpl>("tvx.ext.TolmTHSExt"),
       entry<services::SelvantoServiceImpl>("tvx.selvanto.SelvantoProto"),
       // tvx.selvanto_ng.SelvantoNG,
       entry<dlms::DlmsCommandsImpl>("tvx.dlms.DlmsCommands"),
