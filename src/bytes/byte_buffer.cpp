@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "utils/hex_text.h"
+
 namespace sdk {
 
 using bytes::bcd16_to_uint;
@@ -366,21 +368,9 @@ std::string ByteBuffer::get_bcd_date_text_or_blank() {
   throw abnt::AbntParserError();
 }
 
-namespace {
-std::string hex_of(const uint8_t* p, std::size_t n) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string out(2 * n, '0');
-  for (std::size_t i = 0; i < n; ++i) {
-    out[2 * i] = kDigits[p[i] >> 4];
-    out[2 * i + 1] = kDigits[p[i] & 0x0F];
-  }
-  return out;
-}
-}  // namespace
-
 std::string ByteBuffer::get_hex_text(std::size_t n) {
   std::size_t count = n < remaining() ? n : remaining();
-  std::string text = hex_of(core_.data + core_.position, count);
+  std::string text = utils::hex_text(core_.data + core_.position, count);
   core_.position += count;
   return text;
 }

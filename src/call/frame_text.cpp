@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "utils/hex_text.h"
+
 namespace tvx::phy {
 namespace {
 
@@ -70,19 +72,11 @@ std::vector<ByteSpan> aarq_secrets(const std::uint8_t* bytes, std::size_t at, st
   return secrets;
 }
 
+// Spaced upper-case hex; a masked byte shows as "**".
 std::string hex_text(const std::uint8_t* bytes, std::uint32_t count, const std::vector<bool>& masked) {
-  static constexpr char digits[] = "0123456789ABCDEF";
-  std::string text;
-  if (count == 0) return text;
-  text.reserve(static_cast<std::size_t>(count) * 3 - 1);
-  for (std::uint32_t i = 0; i < count; ++i) {
-    if (i > 0) text.push_back(' ');
-    if (!masked.empty() && masked[i]) {
-      text.append("**");
-      continue;
-    }
-    text.push_back(digits[bytes[i] >> 4]);
-    text.push_back(digits[bytes[i] & 0x0F]);
+  std::string text = sdk::utils::hex_text(bytes, count, sdk::utils::HexCase::upper, " ");
+  for (std::size_t i = 0; i < masked.size() && i < count; ++i) {
+    if (masked[i]) text.replace(3 * i, 2, "**");
   }
   return text;
 }

@@ -10,19 +10,13 @@
 #include <string>
 #include <system_error>
 
+#include "utils/hex_text.h"
+
 namespace sdk::common {
 
 namespace {
 
-std::string hex_of(const CounterId& id) {
-  static const char digits[] = "0123456789abcdef";
-  std::string text;
-  for (std::uint8_t b : id) {
-    text.push_back(digits[b >> 4]);
-    text.push_back(digits[b & 0x0F]);
-  }
-  return text;
-}
+std::string hex_of(const CounterId& id) { return utils::hex_text(id.data(), id.size(), utils::HexCase::lower); }
 
 bool id_of(const std::string& text, CounterId& id) {
   if (text.size() != 2 * id.size()) return false;

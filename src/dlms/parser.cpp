@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "dlms/dlms_exception.h"
+#include "utils/hex_text.h"
 
 namespace sdk::dlms {
 namespace {
@@ -26,15 +27,7 @@ std::string date_text_or_placeholder(const bytes::SdkDate& d) {
 }
 
 std::string join_hex(const uint8_t* p, std::size_t n, bool spaced) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(n * 3);
-  for (std::size_t i = 0; i < n; ++i) {
-    if (spaced && i > 0) out.push_back(' ');
-    out.push_back(kDigits[p[i] >> 4]);
-    out.push_back(kDigits[p[i] & 0x0F]);
-  }
-  return out;
+  return utils::hex_text(p, n, utils::HexCase::upper, spaced ? " " : "");
 }
 
 // A packed BCD byte from a meter: a nibble above 9 is not a digit.

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "codec/sha256.h"
+#include "utils/hex_text.h"
 #include "utils/param_keys.h"
 
 namespace sdk::param_file {
@@ -50,14 +51,7 @@ void parse_parameter_file_envelope(const json& document, ParameterFileEnvelope& 
 std::string sha256_hex_of_hex_bytes(std::string text) {
   std::uint8_t digest[codec::kSha256DigestBytes];
   codec::sha256(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), digest);
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string hex;
-  hex.reserve(2 * sizeof digest);
-  for (std::uint8_t byte : digest) {
-    hex.push_back(kDigits[byte >> 4]);
-    hex.push_back(kDigits[byte & 0x0F]);
-  }
-  return hex;
+  return utils::hex_text(digest, sizeof digest);
 }
 
 std::string parameter_file_digest(const json& document, DigestForm form) {

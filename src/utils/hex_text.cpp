@@ -90,6 +90,7 @@ bool any_lane_set(const Lanes& lanes) {
 }
 
 constexpr char kUpperHexDigits[] = "0123456789ABCDEF";
+constexpr char kLowerHexDigits[] = "0123456789abcdef";
 
 int hex_digit(char c) { return kHexDigits.value[static_cast<unsigned char>(c)]; }
 
@@ -203,17 +204,31 @@ std::string hex_text_to_byte_vector(const std::string& text) {
   return out;
 }
 
-std::string bytes_to_hex_text(const std::uint8_t* data, std::uint16_t count) {
-  std::string out(2 * std::size_t{count}, '\0');
-  detail::write_hex(data, count, out.data());
+std::string hex_text(const std::uint8_t* data, std::size_t count, HexCase letters, std::string_view separator) {
+  if (letters == HexCase::upper && separator.empty()) {
+    std::string out(2 * count, '\0');
+    detail::write_hex(data, count, out.data());
+    return out;
+  }
+  const char* digits = letters == HexCase::upper ? kUpperHexDigits : kLowerHexDigits;
+  std::string out;
+  if (count == 0) return out;
+  out.reserve(2 * count + separator.size() * (count - 1));
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) out.append(separator);
+    out.push_back(digits[data[i] >> 4]);
+    out.push_back(digits[data[i] & 0x0F]);
+  }
   return out;
 }
 
-std::string byte_vector_to_hex_text(const std::vector<std::uint8_t>& bytes) {
-  std::string out(2 * bytes.size(), '\0');
-  detail::write_hex(bytes.data(), bytes.size(), out.data());
-  return out;
+std::string hex_text(const std::vector<std::uint8_t>& bytes, HexCase letters, std::string_view separator) {
+  return hex_text(bytes.data(), bytes.size(), letters, separator);
 }
+
+std::string bytes_to_hex_text(const std::uint8_t* data, std::uint16_t count) { return hex_text(data, count); }
+
+std::string byte_vector_to_hex_text(const std::vector<std::uint8_t>& bytes) { return hex_text(bytes); }
 
 std::vector<std::uint8_t> string_to_fixed_array(const std::string& text, std::size_t expected_length) {
   if (text.size() != expected_length) throw UtilsErrorStringIsNotEqualArraySizeException();

@@ -1,12 +1,14 @@
 #pragma once
 
 // Conversions between bytes and hexadecimal texts. Produced texts use two
-// upper-case digits per byte with no separator; texts are read in either case.
+// digits per byte, upper case and no separator unless asked otherwise; texts
+// are read in either case.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "utils/utils_exceptions.h"
@@ -35,6 +37,14 @@ std::vector<std::uint8_t> hex_pairs_to_bytes(const std::string& text);
 
 // "0A1B2C" -> "0A 1B 2C"; no character test.
 std::string hex_text_to_byte_vector(const std::string& text);
+
+enum class HexCase { upper, lower };
+
+// The one hex encoder: each byte as two digits, bytes joined by `separator`.
+std::string hex_text(const std::uint8_t* data, std::size_t count, HexCase letters = HexCase::upper,
+                     std::string_view separator = {});
+std::string hex_text(const std::vector<std::uint8_t>& bytes, HexCase letters = HexCase::upper,
+                     std::string_view separator = {});
 
 std::string bytes_to_hex_text(const std::uint8_t* data, std::uint16_t count);
 std::string byte_vector_to_hex_text(const std::vector<std::uint8_t>& bytes);

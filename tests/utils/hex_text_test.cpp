@@ -146,6 +146,35 @@ TEST(BytesToHexText, BlocksAndTailsAgreeWithAReference) {
   }
 }
 
+// The encoder's variants against a printf reference, over lengths that take
+// the block path and the scalar one.
+TEST(HexText, CaseAndSeparatorVariants) {
+  struct Variant {
+    HexCase letters;
+    const char* separator;
+    const char* pair_format;
+  };
+  const Variant variants[] = {{HexCase::upper, "", "%02X"},
+                              {HexCase::lower, "", "%02x"},
+                              {HexCase::upper, " ", "%02X"},
+                              {HexCase::lower, ":", "%02x"},
+                              {HexCase::upper, ", ", "%02X"}};
+  for (const auto& v : variants) {
+    for (const std::size_t n : {0u, 1u, 2u, 16u, 33u}) {
+      Bytes bytes(n);
+      std::string expected;
+      for (std::size_t i = 0; i < n; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(0xF7 - i * 29);
+        char pair[3];
+        std::snprintf(pair, sizeof pair, v.pair_format, bytes[i]);
+        if (i > 0) expected += v.separator;
+        expected += pair;
+      }
+      EXPECT_EQ(hex_text(bytes, v.letters, v.separator), expected) << v.pair_format << " '" << v.separator << "' " << n;
+    }
+  }
+}
+
 TEST(HexTextToBytes, BadCharacterFoundInBlockAndTail) {
   const std::string good(80, 'a');
   for (std::size_t pos : {0u, 5u, 31u, 32u, 63u, 64u, 79u}) {

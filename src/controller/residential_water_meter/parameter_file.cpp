@@ -12,6 +12,7 @@
 
 #include "codec/sha256.h"
 #include "controller/residential_water_meter/residential_exceptions.h"
+#include "utils/hex_text.h"
 
 namespace tvx::residential_water_meter {
 
@@ -87,13 +88,7 @@ std::string file_par_hash(const std::string& compact_command_list, const std::st
   const std::string text = compact_command_list + settings;
   std::uint8_t digest[sdk::codec::kSha256DigestBytes];
   sdk::codec::sha256(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), digest);
-  static const char* const kDigits = "0123456789ABCDEF";
-  std::string hex;
-  for (std::uint8_t b : digest) {
-    hex.push_back(kDigits[b >> 4]);
-    hex.push_back(kDigits[b & 0x0F]);
-  }
-  return hex;
+  return sdk::utils::hex_text(digest, sizeof digest);
 }
 
 void export_file_par(const ResidentialWaterMeterExportationFileParRequest& request, const std::string& path) {

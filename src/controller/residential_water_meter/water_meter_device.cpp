@@ -76,12 +76,6 @@ MeterModeValues load_mode_values() {
   return values;
 }
 
-std::string hex_of(const std::vector<std::uint8_t>& bytes) {
-  std::string text;
-  for (std::uint8_t b : bytes) text += fmt::format("{:02X}", b);
-  return text;
-}
-
 }  // namespace
 
 WritingCommandsStandardResponse to_writing_commands_standard_response(std::uint8_t status) {
@@ -181,7 +175,7 @@ std::string ResidentialWaterMeterService::read_meter_number() {
   try {
     sdk::ByteBuffer& answer = vrk_.send_command(kMeterNumber, 0, kMeterNumberBytes, no_payload);
     expect_length(answer, kMeterNumberBytes);
-    return hex_of(parsed([&] { return answer.get_bytes(kMeterNumberBytes); }));
+    return sdk::utils::hex_text(parsed([&] { return answer.get_bytes(kMeterNumberBytes); }));
   } catch (const sdk::phy::PhyExceptionCancelled&) {
     throw;
   } catch (const std::exception&) {
@@ -379,7 +373,7 @@ std::string ResidentialWaterMeterService::general_cmd(sdk::vrk::VrkClient& clien
       } else {
         count = answer.get_u16_be();
       }
-      return hex_of(answer.get_bytes(count));
+      return sdk::utils::hex_text(answer.get_bytes(count));
     });
   }
   if (ctx.type == 2) {

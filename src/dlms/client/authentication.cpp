@@ -139,8 +139,8 @@ bool verify_server_response(const DlmsClientParams& params, cosem::DlmsAssociati
   }
   if (expected.empty()) return false;
   if (log.enabled()) {
-    log.info("Verify Challenger | Received: {}, Calculated: {}", hex_text(compared.data(), compared.size()),
-             hex_text(expected.data(), expected.size()));
+    log.info("Verify Challenger | Received: {}, Calculated: {}", utils::hex_text(compared.data(), compared.size()),
+             utils::hex_text(expected.data(), expected.size()));
   }
   return compared.size() == expected.size() &&
          codec::equal_in_constant_time(compared.data(), expected.data(), expected.size());

@@ -6,6 +6,7 @@
 #include "codec/sha256.h"
 #include "dlms/cosem/cosem_error.h"
 #include "dlms/dlms_exception.h"
+#include "utils/hex_text.h"
 
 namespace sdk::dlms {
 
@@ -17,22 +18,7 @@ constexpr std::int32_t kInvalidCommandId = 6;
 
 }  // namespace
 
-std::string hex_text(const std::uint8_t* bytes, std::size_t n) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string text;
-  text.reserve(2 * n);
-  for (std::size_t i = 0; i < n; ++i) {
-    text += kDigits[bytes[i] >> 4];
-    text += kDigits[bytes[i] & 0x0F];
-  }
-  return text;
-}
-
 namespace {
-
-std::string hex(const std::uint8_t* bytes, std::size_t n) { return hex_text(bytes, n); }
-
-std::string hex(const std::vector<std::uint8_t>& bytes) { return hex(bytes.data(), bytes.size()); }
 
 std::vector<std::uint8_t> authentication_aad(std::uint8_t sc, const DlmsClientParams& params) {
   std::vector<std::uint8_t> aad(1 + params.ak().size());
@@ -109,7 +95,7 @@ std::vector<std::uint8_t> gcm_encrypt_apdu(const std::vector<std::uint8_t>& plai
                                            std::uint32_t counter, const InfoLog& log) {
   const auto& title = params.system_title();
   const GcmIv iv = make_gcm_iv(title.data(), title.size(), counter);
-  if (log.enabled()) log.info("AES GCM Encrypt | IV: {}", hex(iv.data(), iv.size()));
+  if (log.enabled()) log.info("AES GCM Encrypt | IV: {}", utils::hex_text(iv.data(), iv.size()));
   std::vector<std::uint8_t> out(plaintext.size() + codec::kGcmTagBytes);
   std::uint8_t tag[codec::kGcmTagBytes];
   if (!codec::gcm_encrypt(params.ek().data(), iv.data(), plaintext.data(), plaintext.size(), aad.data(), aad.size(),
@@ -119,8 +105,8 @@ std::vector<std::uint8_t> gcm_encrypt_apdu(const std::vector<std::uint8_t>& plai
   std::copy(tag, tag + kGcmTagBytes, out.begin() + static_cast<std::ptrdiff_t>(plaintext.size()));
   out.resize(plaintext.size() + kGcmTagBytes);
   if (log.enabled()) {
-    log.info("AES GCM After Encrypt | Ciphertext: {}, IV: {}, Tag: {}", hex(out.data(), plaintext.size()),
-             hex(iv.data(), iv.size()), hex(tag, kGcmTagBytes));
+    log.info("AES GCM After Encrypt | Ciphertext: {}, IV: {}, Tag: {}", utils::hex_text(out.data(), plaintext.size()),
+             utils::hex_text(iv.data(), iv.size()), utils::hex_text(tag, kGcmTagBytes));
   }
   return out;
 }
@@ -132,7 +118,8 @@ std::vector<std::uint8_t> gcm_decrypt_apdu(const std::vector<std::uint8_t>& ciph
   if (ciphertext_with_tag.size() < kGcmTagBytes) throw DlmsException(kSecurityFail);
   const GcmIv iv = make_gcm_iv(server_title.data(), server_title.size(), counter);
   if (log.enabled()) {
-    log.info("AES GCM Decrypt | Ciphertext: {}, IV: {}", hex(ciphertext_with_tag), hex(iv.data(), iv.size()));
+    log.info("AES GCM Decrypt | Ciphertext: {}, IV: {}", utils::hex_text(ciphertext_with_tag),
+             utils::hex_text(iv.data(), iv.size()));
   }
   const std::size_t length = ciphertext_with_tag.size() - kGcmTagBytes;
   std::vector<std::uint8_t> plain(length);

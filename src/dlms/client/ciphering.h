@@ -109,9 +109,6 @@ std::vector<std::uint8_t> frame_glo_apdu(std::uint8_t glo_tag, const std::vector
 // A-XDR length: one byte to 127, then 0x81 n, 0x82 nn, 0x83 nnn.
 void append_axdr_length(std::vector<std::uint8_t>& out, std::size_t length);
 
-// "{:02X}" per byte, no separator (log lines).
-std::string hex_text(const std::uint8_t* bytes, std::size_t n);
-
 // The data listener of the parameters, or none.
 DlmsDataListener* data_listener(const DlmsClientParams& params);
 

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "utils/hex_text.h"
+
 namespace sdk::dlms {
 
 namespace {
@@ -36,14 +38,7 @@ std::string Digest::final_hex() {
   unsigned int size = 0;
   EVP_DigestFinal_ex(context_->ctx, digest, &size);
   EVP_DigestInit_ex(context_->ctx, digest_of(kind_), nullptr);
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string text;
-  text.reserve(2 * size);
-  for (unsigned int i = 0; i < size; ++i) {
-    text += kDigits[digest[i] >> 4];
-    text += kDigits[digest[i] & 0x0F];
-  }
-  return text;
+  return utils::hex_text(digest, size, utils::HexCase::lower);
 }
 
 std::string md5_hex(const std::uint8_t* bytes, std::size_t length) {
