@@ -189,10 +189,6 @@ void hmac_sha256(const std::uint8_t* key, SdkBuffer& message, std::uint8_t outpu
   hmac_length_prefixed(key, message, output);
 }
 
-void hmac_sha256_b(const std::uint8_t* key, SdkBuffer& message, std::uint8_t output[kSha256DigestBytes]) {
-  hmac_length_prefixed(key, message, output);
-}
-
 void hmac_sha256_bytes(const std::uint8_t* key, std::size_t key_length, const std::uint8_t* message,
                        std::size_t message_length, std::uint8_t output[kSha256DigestBytes]) {
   HmacSha256State state;

@@ -49,9 +49,6 @@ void sha256(const std::uint8_t* data, std::size_t length, std::uint8_t output[kS
 // 64-byte block is hashed first, as RFC 2104 prescribes. The message buffer is consumed.
 void hmac_sha256(const std::uint8_t* key, SdkBuffer& message, std::uint8_t output[kSha256DigestBytes]);
 
-// The same function; kept as a second entry point for the callers that use it.
-void hmac_sha256_b(const std::uint8_t* key, SdkBuffer& message, std::uint8_t output[kSha256DigestBytes]);
-
 // HMAC over plain byte ranges (key of key_length bytes, not length-prefixed).
 void hmac_sha256_bytes(const std::uint8_t* key, std::size_t key_length, const std::uint8_t* message,
                        std::size_t message_length, std::uint8_t output[kSha256DigestBytes]);

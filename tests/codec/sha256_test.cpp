@@ -45,13 +45,13 @@ Digest openssl_hmac(const Bytes& key, const Bytes& message) {
   return out;
 }
 
-Digest our_hmac(const Bytes& key, Bytes message, bool second_entry_point = false) {
+Digest our_hmac(const Bytes& key, Bytes message) {
   Bytes prefixed = {static_cast<std::uint8_t>(key.size())};
   prefixed.insert(prefixed.end(), key.begin(), key.end());
   SdkBuffer buffer;
   sdk_buffer_init(buffer, message.data(), message.size());
   Digest out{};
-  (second_entry_point ? hmac_sha256_b : hmac_sha256)(prefixed.data(), buffer, out.data());
+  hmac_sha256(prefixed.data(), buffer, out.data());
   EXPECT_EQ(sdk_buffer_remaining(buffer), 0U);
   return out;
 }
@@ -122,7 +122,7 @@ TEST(Sha256, RandomLengthsAndSplitsMatchOpenSsl) {
   }
 }
 
-TEST(HmacSha256, Rfc4231VectorsThroughBothEntryPoints) {
+TEST(HmacSha256, Rfc4231Vectors) {
   const auto records = test::read_vector_file("HMAC/rfc-4231-sha256.txt");
   ASSERT_GE(records.size(), 6U) << "install python3-cryptography-vectors";
   for (const auto& r : records) {
@@ -130,7 +130,6 @@ TEST(HmacSha256, Rfc4231VectorsThroughBothEntryPoints) {
     const Bytes message = from_hex(r.at("msg"));
     const Digest expected = digest_from_hex(r.at("md"));
     EXPECT_EQ(our_hmac(key, message), expected) << "key length " << key.size();
-    EXPECT_EQ(our_hmac(key, message, true), expected);
   }
 }
 
@@ -170,16 +169,16 @@ TEST(HmacSha256, Key32AreaAsTheAbntClientBuildsIt) {
   EXPECT_EQ(out, openssl_hmac(key, exchange));
 }
 
-// Per-call working state: concurrent HMACs in both entry points stay correct.
+// Per-call working state: concurrent HMACs stay correct.
 TEST(HmacSha256, ConcurrentComputationsDoNotInterfere) {
   auto worker = [](int seed, bool second, bool* ok) {
     std::mt19937 rng(static_cast<unsigned>(seed));
     for (int i = 0; i < 300 && *ok; ++i) {
-      Bytes key(second ? 64 : 32);
+      Bytes key(second ? 64 : 32);  // a key of a whole block and a shorter one
       Bytes message(rng() % 200);
       for (auto& b : key) b = static_cast<std::uint8_t>(rng());
       for (auto& b : message) b = static_cast<std::uint8_t>(rng());
-      *ok = our_hmac(key, message, second) == openssl_hmac(key, message);
+      *ok = our_hmac(key, message) == openssl_hmac(key, message);
     }
   };
   bool ok[4] = {true, true, true, true};

@@ -45,11 +45,11 @@ std::vector<std::uint8_t> expected_server_answer(const DlmsClientParams& params,
   if (!codec::gcm_encrypt(params.ek().data(), iv.data(), nullptr, 0, aad.data(), aad.size(), nullptr, tag)) {
     throw DlmsException(kInternalError);
   }
-  if (compared.size() == kGcmTagBytes && codec::equal_in_constant_time(compared.data(), tag, kGcmTagBytes)) {
+  if (compared.size() == kSuite0TagBytes && codec::equal_in_constant_time(compared.data(), tag, kSuite0TagBytes)) {
     state.server_invocation_counter = counter;
     state.server_invocation_counter_seen = true;
   }
-  return {tag, tag + kGcmTagBytes};
+  return {tag, tag + kSuite0TagBytes};
 }
 
 }  // namespace

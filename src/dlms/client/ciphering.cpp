@@ -102,11 +102,11 @@ std::vector<std::uint8_t> gcm_encrypt_apdu(const std::vector<std::uint8_t>& plai
                           out.data(), tag)) {
     throw DlmsException(kInternalError);
   }
-  std::copy(tag, tag + kGcmTagBytes, out.begin() + static_cast<std::ptrdiff_t>(plaintext.size()));
-  out.resize(plaintext.size() + kGcmTagBytes);
+  std::copy(tag, tag + kSuite0TagBytes, out.begin() + static_cast<std::ptrdiff_t>(plaintext.size()));
+  out.resize(plaintext.size() + kSuite0TagBytes);
   if (log.enabled()) {
     log.info("AES GCM After Encrypt | Ciphertext: {}, IV: {}, Tag: {}", utils::hex_text(out.data(), plaintext.size()),
-             utils::hex_text(iv.data(), iv.size()), utils::hex_text(tag, kGcmTagBytes));
+             utils::hex_text(iv.data(), iv.size()), utils::hex_text(tag, kSuite0TagBytes));
   }
   return out;
 }
@@ -115,16 +115,16 @@ std::vector<std::uint8_t> gcm_decrypt_apdu(const std::vector<std::uint8_t>& ciph
                                            const std::vector<std::uint8_t>& aad, const DlmsClientParams& params,
                                            const std::vector<std::uint8_t>& server_title, std::uint32_t counter,
                                            const InfoLog& log) {
-  if (ciphertext_with_tag.size() < kGcmTagBytes) throw DlmsException(kSecurityFail);
+  if (ciphertext_with_tag.size() < kSuite0TagBytes) throw DlmsException(kSecurityFail);
   const GcmIv iv = make_gcm_iv(server_title.data(), server_title.size(), counter);
   if (log.enabled()) {
     log.info("AES GCM Decrypt | Ciphertext: {}, IV: {}", utils::hex_text(ciphertext_with_tag),
              utils::hex_text(iv.data(), iv.size()));
   }
-  const std::size_t length = ciphertext_with_tag.size() - kGcmTagBytes;
+  const std::size_t length = ciphertext_with_tag.size() - kSuite0TagBytes;
   std::vector<std::uint8_t> plain(length);
   if (codec::gcm_decrypt(params.ek().data(), iv.data(), ciphertext_with_tag.data(), length, aad.data(), aad.size(),
-                         ciphertext_with_tag.data() + length, plain.data(), kGcmTagBytes) != 0) {
+                         ciphertext_with_tag.data() + length, plain.data(), kSuite0TagBytes) != 0) {
     throw DlmsException(kSecurityFail);
   }
   return plain;
@@ -165,7 +165,7 @@ std::vector<std::uint8_t> decipher_apdu(const DlmsClientParams& params, cosem::D
                                         const std::vector<std::uint8_t>& content, const InfoLog& log) {
   // Only the three suite-0 forms are accepted: anything else would hand an
   // unauthenticated APDU on as if it had been protected.
-  if (content.size() < kSecurityHeaderBytes + kGcmTagBytes) throw DlmsException(kSecurityFail);
+  if (content.size() < kSecurityHeaderBytes + kSuite0TagBytes) throw DlmsException(kSecurityFail);
   const std::uint8_t sc = content[0];
   if (sc != kScAuthentication && sc != kScEncryption && sc != kScAuthenticatedEncryption) {
     throw DlmsException(kSecurityFail);
@@ -177,7 +177,7 @@ std::vector<std::uint8_t> decipher_apdu(const DlmsClientParams& params, cosem::D
   const auto data_begin = content.begin() + kSecurityHeaderBytes;
   std::vector<std::uint8_t> plain;
   if (sc == kScAuthentication) {
-    const auto tag_begin = content.end() - kGcmTagBytes;
+    const auto tag_begin = content.end() - kSuite0TagBytes;
     plain.assign(data_begin, tag_begin);
     std::vector<std::uint8_t> aad = authentication_aad(sc, params);
     aad.insert(aad.end(), plain.begin(), plain.end());

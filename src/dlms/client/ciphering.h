@@ -17,7 +17,9 @@
 
 namespace sdk::dlms {
 
-inline constexpr std::size_t kGcmTagBytes = 12;
+// Security suite 0 sends the GCM tag cut to its first 12 bytes (the full tag,
+// codec::kGcmTagBytes, is 16).
+inline constexpr std::size_t kSuite0TagBytes = 12;
 inline constexpr std::size_t kSecurityHeaderBytes = 5;  // SC and invocation counter
 inline constexpr std::uint8_t kScAuthentication = 0x10;
 inline constexpr std::uint8_t kScEncryption = 0x20;
