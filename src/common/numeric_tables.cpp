@@ -50,15 +50,6 @@ constexpr std::uint16_t kGatewayYk[8] = {0, 1, 2, 3, 4, 5, 6, 7};
 
 constexpr std::uint16_t kRecloserYk[9] = {1, 2, 3, 5, 7, 10, 11, 12, 13};
 
-// DLMS general-exception reason code (array position) to DlmsExceptionResult:
-// 0-3 -> 13-16, 4 -> 74, 5 -> 75, 6-60 -> code + 11, 61-67 -> code + 27,
-// 68 -> 97, 69 -> 98.
-constexpr std::int32_t kDlmsExceptionResults[kDlmsExceptionReasonCount] = {
-    13, 14, 15, 16, 74, 75, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34,
-    35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58,
-    59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 88, 89, 90, 91, 92, 93, 94, 97, 98,
-};
-
 // DL/T 645 exception code (array position) to Dlt645ExceptionResult; 9 and 10
 // both give 9 (DLT645_CMD_RESPONSE_ERROR_INVALID_ID).
 constexpr std::int32_t kDlt645ExceptionResults[11] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9};
@@ -141,10 +132,6 @@ std::optional<VoltageLimits> voltage_limits_of_class(float reference_voltage, in
   }
   return VoltageLimits{values[0], values[1], values[2], values[3], values[4],
                        values[5], values[6], values[7], values[8]};
-}
-
-std::int32_t dlms_exception_result(std::int32_t reason_code) {
-  return lookup(kDlmsExceptionResults, reason_code, kDlmsExceptionNotMapped);
 }
 
 std::int32_t dlt645_exception_result(std::int32_t exception_code) {

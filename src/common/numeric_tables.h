@@ -63,14 +63,7 @@ std::optional<VoltageLimits> voltage_limits(float reference_voltage, std::int32_
 std::optional<VoltageLimits> voltage_limits_of_class(float reference_voltage, int voltage_class_index,
                                                      std::int32_t numerator, std::int32_t denominator);
 
-// --- 2. DLMS exception reasons ------------------------------------------------
-
-inline constexpr std::int32_t kDlmsExceptionNotMapped = 99;  // DLMS_EXCEPTION_NOT_MAP
-inline constexpr std::size_t kDlmsExceptionReasonCount = 70;
-
-// Reason code of the DLMS stack's general exception (0..69) to the reply's
-// DlmsExceptionResult value; 99 for any other code.
-std::int32_t dlms_exception_result(std::int32_t reason_code);
+// DLMS exception reasons: dlms_exception_reason in dlms/dlms_exception.h.
 
 // --- 3. DL/T 645 ---------------------------------------------------------------
 

@@ -1,28 +1,21 @@
 #include "dlms/dlms_exception.h"
 
-#include <map>
+#include <iterator>
 
 #include <fmt/format.h>
 
 namespace sdk::dlms {
 namespace {
 
-constexpr int kNotMapped = 99;
+constexpr int kNotMapped = 99;  // DLMS_EXCEPTION_NOT_MAP
 
-// Code to DlmsExceptionResult; built once and read only.
-const std::map<int32_t, int>& reason_table() {
-  static const std::map<int32_t, int> table = [] {
-    std::map<int32_t, int> t{{0, 13},  {1, 14},  {2, 15},  {3, 16},  {4, 74},  {5, 75},  {6, 17},  {7, 18},  {8, 19},
-                             {9, 20},  {10, 21}, {11, 22}, {12, 23}, {13, 24}, {14, 25}, {15, 26}, {16, 27}, {17, 28},
-                             {18, 29}, {19, 30}, {20, 31}, {21, 32}, {22, 33}, {23, 34}, {24, 35}, {25, 36}, {26, 37},
-                             {27, 38}, {28, 39}, {29, 40}, {30, 41}, {31, 42}, {32, 43}, {61, 88}, {62, 89}, {63, 90},
-                             {64, 91}, {65, 92}, {66, 93}, {67, 94}, {68, 97}, {69, 98}};
-    // Data-access results (33-47) and action results (48-60) sit 11 reasons above their code.
-    for (int32_t code = 33; code <= 60; ++code) t.emplace(code, code + 11);
-    return t;
-  }();
-  return table;
-}
+// Code (array position) to DlmsExceptionResult: 0-3 -> 13-16, 4 -> 74,
+// 5 -> 75, 6-60 -> code + 11, 61-67 -> code + 27, 68 -> 97, 69 -> 98.
+constexpr int kReasons[] = {
+    13, 14, 15, 16, 74, 75, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34,
+    35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58,
+    59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 88, 89, 90, 91, 92, 93, 94, 97, 98,
+};
 
 }  // namespace
 
@@ -80,9 +73,8 @@ int32_t action_result_code(uint8_t result) {
 }
 
 int dlms_exception_reason(int32_t code) {
-  const auto& table = reason_table();
-  auto it = table.find(code);
-  return it == table.end() ? kNotMapped : it->second;
+  if (code < 0 || static_cast<std::size_t>(code) >= std::size(kReasons)) return kNotMapped;
+  return kReasons[code];
 }
 
 }  // namespace sdk::dlms

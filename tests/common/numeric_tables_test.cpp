@@ -97,21 +97,6 @@ TEST(VoltageLimits, FactorTableShape) {
   EXPECT_EQ(round_to_hundredths(-0.125f), -0.13f);
 }
 
-TEST(ReasonTables, DlmsReasonsFollowTheRuleAndDefaultTo99) {
-  const std::vector<std::pair<std::int32_t, std::int32_t>> cases = {
-      {0, 13}, {3, 16}, {4, 74}, {5, 75}, {6, 17}, {60, 71}, {61, 88}, {67, 94}, {68, 97}, {69, 98}, {70, 99}, {-1, 99},
-  };
-  for (const auto& [code, expected] : cases) {
-    EXPECT_EQ(dlms_exception_result(code), expected) << code;
-  }
-  for (std::int32_t code = 6; code <= 60; ++code) {
-    EXPECT_EQ(dlms_exception_result(code), code + 11);
-  }
-  for (std::int32_t code = 61; code <= 67; ++code) {
-    EXPECT_EQ(dlms_exception_result(code), code + 27);
-  }
-}
-
 TEST(ReasonTables, Dlt645ExceptionsAndFunctionCodes) {
   const std::vector<std::pair<std::int32_t, std::int32_t>> exceptions = {
       {0, 1}, {3, 4}, {7, 8}, {8, 9}, {9, 9}, {10, 9}, {11, 0}, {-1, 0},

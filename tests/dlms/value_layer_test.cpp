@@ -45,6 +45,15 @@ TEST(DlmsReasons, TableEndsAndResultMappings) {
   EXPECT_EQ(reply.result(), tvx::dlms::DlmsExceptionProto::DLMS_EXCEPTION_NOT_MAP);
 }
 
+TEST(DlmsReasons, ReasonsFollowTheRuleAndDefaultTo99) {
+  const std::vector<std::pair<std::int32_t, std::int32_t>> cases = {
+      {0, 13}, {3, 16}, {4, 74}, {5, 75}, {6, 17}, {60, 71}, {61, 88}, {67, 94}, {68, 97}, {69, 98}, {70, 99}, {-1, 99},
+  };
+  for (const auto& [code, expected] : cases) EXPECT_EQ(dlms_exception_reason(code), expected) << code;
+  for (std::int32_t code = 6; code <= 60; ++code) EXPECT_EQ(dlms_exception_reason(code), code + 11);
+  for (std::int32_t code = 61; code <= 67; ++code) EXPECT_EQ(dlms_exception_reason(code), code + 27);
+}
+
 TEST(DlmsReasons, EveryTableReasonNamesItsCode) {
   using P = tvx::dlms::DlmsExceptionProto;
   EXPECT_EQ(dlms_exception_reason(4), P::DLMS_EXCEPTION_INVALID_TAG);
