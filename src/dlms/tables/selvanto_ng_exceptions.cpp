@@ -8,7 +8,11 @@ struct ReasonNameRow {
   const char* name;
 };
 
-#include "dlms/tables/reason_name_rows.inc"
+constexpr ReasonNameRow kReasonNameRows[] = {
+#define TVX_REASON(name, code) {code, #name},
+#include "dlms/tables/reason_rows.inc"
+#undef TVX_REASON
+};
 
 exceptions::ReasonNameTable make_reason_names() {
   exceptions::ReasonNameTable names;

@@ -10,7 +10,9 @@
 namespace sdk::selvanto_ng {
 
 enum class SelvantoNgExceptionReason : int32_t {
-#include "dlms/tables/reason_enum.inc"
+#define TVX_REASON(name, code) name = code,
+#include "dlms/tables/reason_rows.inc"
+#undef TVX_REASON
 };
 
 inline constexpr int32_t kSelvantoNgGroupCode = 5;
