@@ -17,6 +17,28 @@ constexpr int kReasons[] = {
     59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 88, 89, 90, 91, 92, 93, 94, 97, 98,
 };
 
+struct CodeRange {
+  int32_t first, last;
+};
+
+// A meter's result byte in [first, last] is code first_code + (result - first).
+struct ResultRow {
+  uint8_t first, last;
+  int32_t first_code;
+};
+
+constexpr ResultRow kDataAccessResults[] = {{1, 4, 33}, {9, 9, 37}, {11, 19, 38}};
+constexpr ResultRow kActionResults[] = {
+    {0, 4, kActionSuccess}, {9, 9, 53}, {11, 16, 54}, {241, 247, kRelayConnectingFirst}};
+
+template <std::size_t N>
+int32_t result_code(const ResultRow (&rows)[N], uint8_t result, int32_t otherwise) {
+  for (const auto& row : rows) {
+    if (result >= row.first && result <= row.last) return row.first_code + (result - row.first);
+  }
+  return otherwise;
+}
+
 }  // namespace
 
 DlmsException::DlmsException(int32_t code) : code_(code), text_(fmt::format("DLMSErrorException {:d}", code)) {}
@@ -28,49 +50,20 @@ DlmsException DlmsException::from_data_access_result(uint8_t result) {
 DlmsException DlmsException::from_action_result(uint8_t result) { return DlmsException(action_result_code(result)); }
 
 bool is_meter_answer(int32_t code) {
-  return (code >= 9 && code <= 17) || (code >= 19 && code <= 28) || (code >= 32 && code <= 67);
+  // Rejected associations, exception responses, data-access and action results.
+  constexpr CodeRange kMeterAnswers[] = {
+      {kConnectionRejected, 17}, {19, kInvocationCounterError}, {kUnknownAccessResult, kRelayConnectingFirst + 6}};
+  for (const auto& range : kMeterAnswers) {
+    if (code >= range.first && code <= range.last) return true;
+  }
+  return false;
 }
 
 int32_t data_access_result_code(uint8_t result) {
-  switch (result) {
-    case 1:
-      return 33;
-    case 2:
-      return 34;
-    case 3:
-      return 35;
-    case 4:
-      return 36;
-    case 9:
-      return 37;
-    default:
-      break;
-  }
-  if (result >= 11 && result <= 19) return 38 + (result - 11);
-  return 47;
+  return result_code(kDataAccessResults, result, kAccessResultOtherReason);
 }
 
-int32_t action_result_code(uint8_t result) {
-  switch (result) {
-    case 0:
-      return 48;
-    case 1:
-      return 49;
-    case 2:
-      return 50;
-    case 3:
-      return 51;
-    case 4:
-      return 52;
-    case 9:
-      return 53;
-    default:
-      break;
-  }
-  if (result >= 11 && result <= 16) return 54 + (result - 11);
-  if (result >= 241 && result <= 247) return 61 + (result - 241);
-  return 60;
-}
+int32_t action_result_code(uint8_t result) { return result_code(kActionResults, result, kActionOtherReason); }
 
 int dlms_exception_reason(int32_t code) {
   if (code < 0 || static_cast<std::size_t>(code) >= std::size(kReasons)) return kNotMapped;

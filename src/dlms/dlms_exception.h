@@ -10,13 +10,33 @@ class DlmsExceptionProto;
 
 namespace sdk::dlms {
 
-// Codes raised by the value layer.
+// The stack's failure codes, shared by every layer that raises or tests them.
+// Codes 33-47 are data-access results and 48-60 action results (see
+// data_access_result_code, action_result_code).
 enum DlmsErrorCode : int32_t {
   kInternalError = 0,
+  kInvalidSetting = 1,
   kInvalidData = 3,
   kInvalidTag = 4,
   kInvalidSize = 5,
+  kInvalidCommandId = 6,  // a reply of another service, or a foreign/stale one
   kNoSuchType = 7,
+  kMalformedAare = 8,
+  kConnectionRejected = 9,
+  kRejectedPermanent = 10,
+  kRejectedTransient = 11,
+  kFailToAuthenticateServer = 18,
+  kServiceNotSupported = 24,
+  kInvocationCounterError = 28,
+  kSecurityFail = 29,
+  kInvalidGetResponse = 30,
+  kInvalidSetResponse = 31,
+  kUnknownAccessResult = 32,
+  kAccessResultOtherReason = 47,
+  kActionSuccess = 48,
+  kActionTemporaryFailure = 50,
+  kActionOtherReason = 60,
+  kRelayConnectingFirst = 61,  // action results 241-247 of the relay commands: 61-67
   kParserError = 68,
   kSerializerError = 69,
 };

@@ -200,3 +200,16 @@ TEST(SpecialCommandsOnTheSimulator, SelvantoNgCaptureObjectsRoundTripAndRunTheCo
   EXPECT_EQ(rows[0][1], "29/02/2024 23:59:00");
   EXPECT_EQ(rows[0][2], "99999999");
 }
+
+// The two voltage-interruption profiles place their columns differently: the
+// table binds each row to its own reader.
+TEST(SelvantoNgPropertyTable, EachVoltageInterruptionProfileHasItsOwnColumnReader) {
+  using Reader = void (*)(DlmsParser&, DlmsCommonDataTypes, void*, DlmsDataStringFormat);
+  sdk::selvanto_ng::SelvantoNgDlmsProperties::build_lookup_tables();
+  auto reader_of = [](int32_t id) {
+    const auto* reader = sdk::selvanto_ng::SelvantoNgDlmsProperties::find_property(id).reader.target<Reader>();
+    return reader == nullptr ? nullptr : *reader;
+  };
+  EXPECT_EQ(reader_of(375), &sdk::selvanto_ng::read_voltage_interruption_capture_objects);
+  EXPECT_EQ(reader_of(377), &sdk::selvanto_ng::read_voltage_interruption_212_capture_objects);
+}

@@ -45,9 +45,10 @@ TEST(JvxSpecialValues, RelayParametersAndMeasureMagnitude) {
   auto attribute3 = code2;
   attribute3.back() = 0x03;
   EXPECT_THROW(read<sdk::jvx::MeasureMagnitude>(sdk::jvx::parse_dlms_measure_magnitude, attribute3),
-               sdk::jvx::MeasureMagnitude);
+               sdk::jvx::MeasureMagnitudeUnknownException);
   const auto unknown = sdk::jvx::MeasureMagnitude(5);
-  EXPECT_THROW(written(sdk::jvx::serialize_dlms_measure_magnitude, &unknown), sdk::jvx::MeasureMagnitude);
+  EXPECT_THROW(written(sdk::jvx::serialize_dlms_measure_magnitude, &unknown),
+               sdk::jvx::MeasureMagnitudeUnknownException);
 }
 
 std::vector<uint8_t> capture_column(std::array<uint8_t, 2> class_id, std::array<uint8_t, 6> ln, uint8_t attribute) {

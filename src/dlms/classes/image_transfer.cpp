@@ -10,10 +10,6 @@ namespace sdk::dlms::classes {
 
 namespace {
 
-constexpr int32_t kServiceNotSupported = 24;
-constexpr int32_t kActionTemporaryFailure = 50;
-constexpr int32_t kActionOtherReason = 60;
-
 bool is_transient(const DlmsException& failure) {
   return failure.code() == kServiceNotSupported || failure.code() == kActionTemporaryFailure;
 }

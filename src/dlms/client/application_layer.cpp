@@ -12,16 +12,6 @@ namespace sdk::dlms {
 
 namespace {
 
-constexpr std::int32_t kInvalidCommandId = 6;
-constexpr std::int32_t kMalformedAare = 8;
-constexpr std::int32_t kConnectionRejected = 9;
-constexpr std::int32_t kFailToAuthenticateServer = 18;
-constexpr std::int32_t kSecurityFail = 29;
-constexpr std::int32_t kInvocationCounterError = 28;
-constexpr std::int32_t kInvalidGetResponse = 30;
-constexpr std::int32_t kInvalidSetResponse = 31;
-constexpr std::int32_t kUnknownAccessResult = 32;
-constexpr std::int32_t kActionOtherReason = 60;
 constexpr std::uint32_t kLogicalNames = 0;
 
 // The current association object, method 1: reply to HLS authentication.

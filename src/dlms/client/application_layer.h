@@ -19,7 +19,7 @@ namespace sdk::dlms {
 // request. Code 6 (invalid command id) wherever it is not handled itself.
 class DlmsReplyOfAnotherRequest : public DlmsException {
  public:
-  DlmsReplyOfAnotherRequest() : DlmsException(6) {}
+  DlmsReplyOfAnotherRequest() : DlmsException(kInvalidCommandId) {}
 };
 
 class DlmsApplicationLayer : public link_layer::AssociationDriver {

@@ -12,14 +12,6 @@ namespace sdk::dlms {
 
 namespace {
 
-constexpr std::int32_t kSecurityFail = 29;
-constexpr std::int32_t kInvocationCounterError = 28;
-constexpr std::int32_t kInvalidCommandId = 6;
-
-}  // namespace
-
-namespace {
-
 std::vector<std::uint8_t> authentication_aad(std::uint8_t sc, const DlmsClientParams& params) {
   std::vector<std::uint8_t> aad(1 + params.ak().size());
   aad[0] = sc;

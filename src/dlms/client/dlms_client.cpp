@@ -12,9 +12,11 @@ using link_layer::HdlcException;
 // Replies that may be stale (an RR frame, a foreign APDU meant for an
 // earlier request): one more frame is read before failing. A result the
 // meter gave is its answer, never a stale reply.
-bool rereads_on(bool get, const HdlcException& failure) { return get && failure.code() == 10; }
+bool rereads_on(bool get, const HdlcException& failure) {
+  return get && failure.code() == link_layer::kHdlcReceivedReady;
+}
 
-bool rereads_on(const DlmsException& failure) { return failure.code() == 6; }
+bool rereads_on(const DlmsException& failure) { return failure.code() == kInvalidCommandId; }
 
 }  // namespace
 

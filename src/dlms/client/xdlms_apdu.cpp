@@ -98,7 +98,7 @@ std::int32_t exception_response_code(std::uint8_t state_error, std::uint8_t serv
 
 void raise_exception_response(const std::vector<std::uint8_t>& apdu) {
   if (apdu.empty() || apdu[0] != kExceptionResponseTag) return;
-  if (apdu.size() < 3) throw DlmsException(6);
+  if (apdu.size() < 3) throw DlmsException(kInvalidCommandId);
   throw DlmsException(exception_response_code(apdu[1], apdu[2]));
 }
 

@@ -8,12 +8,6 @@ namespace sdk::dlms::cosem {
 
 namespace {
 
-constexpr std::int32_t kMalformedAare = 8;
-constexpr std::int32_t kConnectionRejected = 9;
-constexpr std::int32_t kRejectedPermanent = 10;
-constexpr std::int32_t kRejectedTransient = 11;
-constexpr std::int32_t kInvalidSetting = 1;
-
 constexpr std::uint8_t kAareTag = 0x61;
 constexpr std::uint8_t kAarqTag = 0x60;
 

@@ -80,7 +80,7 @@ void parse_dlms_measure_magnitude(DlmsParser& parser, dlms::DlmsCommonDataTypes,
       return;
     }
   }
-  throw kMeasureMagnitudeUnknown;
+  throw MeasureMagnitudeUnknownException();
 }
 
 void serialize_dlms_measure_magnitude(DlmsSerializer& serializer, dlms::DlmsCommonDataTypes, const void* value) {
@@ -95,7 +95,7 @@ void serialize_dlms_measure_magnitude(DlmsSerializer& serializer, dlms::DlmsComm
     return;
   }
   // No row: refused before anything is written.
-  throw kMeasureMagnitudeUnknown;
+  throw MeasureMagnitudeUnknownException();
 }
 
 void parse_standard_events_capture_objects(DlmsParser& parser, dlms::DlmsCommonDataTypes, void* out,

@@ -4,6 +4,7 @@
 // capture objects of the standard event log. Signatures of the property
 // table's reader and writer functions.
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 #include "dlms/parser.h"
@@ -24,8 +25,8 @@ struct RelayConnectionParameters {
   bool operator==(const RelayConnectionParameters& o) const;
 };
 
-// Magnitudes the measure-magnitude object can select; 6 is thrown for an
-// object that is none of them.
+// Magnitudes the measure-magnitude object can select; code 6 names an object
+// that is none of them.
 enum MeasureMagnitude : int32_t {
   kMeasureMagnitudeImportActivePower = 0,
   kMeasureMagnitudeExportActivePower = 1,
@@ -33,6 +34,13 @@ enum MeasureMagnitude : int32_t {
   kMeasureMagnitude128226 = 4,
   kMeasureMagnitude129226 = 3,
   kMeasureMagnitudeUnknown = 6,
+};
+
+// An object or a code that is none of the five magnitudes.
+class MeasureMagnitudeUnknownException : public std::exception {
+ public:
+  MeasureMagnitude code() const { return kMeasureMagnitudeUnknown; }
+  const char* what() const noexcept override { return "MeasureMagnitudeUnknownException"; }
 };
 
 struct MeasureMagnitudeDescriptor {

@@ -14,7 +14,7 @@ constexpr std::uint16_t kDefaultRetries = 3;
 // Codes after which the opening loop closes the link and connects again:
 // a stale or foreign reply, a malformed AARE. A rejection, an exception
 // response or a refused pass 3 is the meter's answer and ends the opening.
-bool needs_reconnect(int32_t code) { return code == 6 || code == 8; }
+bool needs_reconnect(int32_t code) { return code == kInvalidCommandId || code == kMalformedAare; }
 
 }  // namespace
 
@@ -77,7 +77,7 @@ bool LinkLayer::check_association_reply(AssociationDriver& association, const st
   try {
     return association.check_association_response(reply);
   } catch (const DlmsException& first) {
-    if (first.code() != 6) throw;
+    if (first.code() != kInvalidCommandId) throw;
     try {
       return association.check_association_response(read_information_frame());
     } catch (...) {

@@ -161,9 +161,10 @@ Functions functions_of(const SelvantoNgPropertyRow& raw) {
       set(read_standard_events_capture_objects, nullptr);
       break;
     case S::kVoltageInterruptionCaptureObjects:
-      // Each voltage-interruption profile has its own column positions.
-      set(raw.id == 377 ? read_voltage_interruption_212_capture_objects : read_voltage_interruption_capture_objects,
-          nullptr);
+      set(read_voltage_interruption_capture_objects, nullptr);
+      break;
+    case S::kVoltageInterruption212CaptureObjects:
+      set(read_voltage_interruption_212_capture_objects, nullptr);
       break;
     case S::kEnergyProfile:
       set(read_energy_profile, nullptr);

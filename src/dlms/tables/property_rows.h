@@ -120,6 +120,7 @@ enum class SelvantoNgSpecial : uint8_t {
   kGridCaptureObjects,
   kStandardCaptureObjects,
   kVoltageInterruptionCaptureObjects,
+  kVoltageInterruption212CaptureObjects,  // 0.0.99.98.212.255: its own column positions
   kEnergyProfile,
   kQualityProfile,
   kDurationProfile,
