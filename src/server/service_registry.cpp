@@ -12,6 +12,7 @@
 #include "services/monophase_recloser/monophase_recloser_service_impl.h"
 #include "services/residential_water_meter/residential_water_meter_service_impl.h"
 #include "services/selvanto/selvanto_service_impl.h"
+#include "services/selvanto_ng/selvanto_ng_service_impl.h"
 #include "services/tolm/tolm_service_impl.h"
 #include "services/tolm_ng/tolm_ng_service_impl.h"
 #include "services/tolm_ths/tolm_ths_service_impl.h"
@@ -48,7 +49,7 @@ const std::vector<ServiceEntry>& service_registry() {
       entry<tolm_ths::TolmTHSServiceImpl>("tvx.TolmTHS"),
       entry<tolm_ths::TolmTHSExtServiceImpl>("tvx.ext.TolmTHSExt"),
       entry<services::SelvantoServiceImpl>("tvx.selvanto.SelvantoProto"),
-      // tvx.selvanto_ng.SelvantoNG,
+      entry<selvanto_ng::SelvantoNgServiceImpl>("tvx.selvanto_ng.SelvantoNG"),
       entry<dlms::DlmsCommandsImpl>("tvx.dlms.DlmsCommands"),
       entry<abnt::AbntCommandsImpl>("tvx.abnt.AbntCommand"),
       entry<dlt645::Dlt645CommandsImpl>("tvx.dlt645.Dlt645Command"),
