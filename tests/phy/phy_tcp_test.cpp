@@ -51,9 +51,9 @@ class ReadStartCallbacks : public phy_test::SwitchCallbacks {
  public:
   explicit ReadStartCallbacks(int checks_before_read) : checks_before_read_(checks_before_read) {}
   bool check_cancelled() override {
-    const bool cancelled = SwitchCallbacks::check_cancelled();
+    const bool stop = SwitchCallbacks::check_cancelled();
     if (checks >= checks_before_read_) read_started.set();
-    return cancelled;
+    return stop;
   }
   phy_test::Event read_started;
 

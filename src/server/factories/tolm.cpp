@@ -1,0 +1,9 @@
+// Only this file pulls in the service's generated headers.
+#include "server/service_factories.h"
+#include "services/tolm/tolm_service_impl.h"
+
+namespace tvx {
+
+std::unique_ptr<grpc::Service> make_tolm_service() { return std::make_unique<services::TolmServiceImpl>(); }
+
+}  // namespace tvx
