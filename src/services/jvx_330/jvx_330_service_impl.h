@@ -1,10 +1,53 @@
 #pragma once
-// tvx.Jvx330. The generated base registers every method; a method not yet
-// built answers UNIMPLEMENTED.
+// tvx.Jvx330 over the shared runner. The generated base registers every
+// method; a method not yet built answers UNIMPLEMENTED.
 #include "jvx_330/jvx_330_service.grpc.pb.h"
 
 namespace tvx::services {
 
-class Jvx330ServiceImpl final : public tvx::Jvx330::Service {};
+class Jvx330ServiceImpl final : public tvx::Jvx330::Service {
+ public:
+  template <typename Reply>
+  using Writer = grpc::ServerWriter<Reply>;
+  using DefaultReply = tvx::jvx_330::Jvx330SetCommandsDefaultReply;
+
+  grpc::Status ExecClockTest(grpc::ServerContext* context, const tvx::jvx_330::Jvx330ClockTestRequest* request,
+                             Writer<DefaultReply>* writer) override;
+  grpc::Status ExecCloseBilling(grpc::ServerContext* context,
+                                const tvx::jvx_330::Jvx330ExecCloseBillingRequest* request,
+                                Writer<DefaultReply>* writer) override;
+  grpc::Status ExecDeleteEventsLog(grpc::ServerContext* context,
+                                   const tvx::jvx_330::Jvx330ExecDeleteEventsLogRequest* request,
+                                   Writer<DefaultReply>* writer) override;
+  grpc::Status ExecDeleteMassMemoryLog(grpc::ServerContext* context,
+                                       const tvx::jvx_330::Jvx330ExecDeleteMassMemoryLogRequest* request,
+                                       Writer<DefaultReply>* writer) override;
+  grpc::Status ExecResetPowerQualityReadings(grpc::ServerContext* context,
+                                             const tvx::jvx_330::Jvx330ExecResetPowerQualityReadingsRequest* request,
+                                             Writer<DefaultReply>* writer) override;
+  grpc::Status GetBillingDailyData(grpc::ServerContext* context,
+                                   const tvx::jvx_330::Jvx330GetBillingDailyDataRequest* request,
+                                   Writer<tvx::jvx_330::Jvx330GetBillingDailyDataReply>* writer) override;
+  grpc::Status GetDateCloseBilling(grpc::ServerContext* context,
+                                   const tvx::jvx_330::Jvx330GetDateCloseBillingRequest* request,
+                                   Writer<tvx::jvx_330::Jvx330GetDateCloseBillingReply>* writer) override;
+  grpc::Status GetDateTime(grpc::ServerContext* context, const tvx::jvx_330::Jvx330GetDateTimeRequest* request,
+                           Writer<tvx::jvx_330::Jvx330GetDateTimeReply>* writer) override;
+  grpc::Status GetDemandInterval(grpc::ServerContext* context,
+                                 const tvx::jvx_330::Jvx330GetDemandIntervalRequest* request,
+                                 Writer<tvx::jvx_330::Jvx330GetDemandIntervalReply>* writer) override;
+  grpc::Status GetDemandRegisters(grpc::ServerContext* context,
+                                  const tvx::jvx_330::Jvx330GetDemandRegistersRequest* request,
+                                  Writer<tvx::jvx_330::Jvx330GetDemandRegistersReply>* writer) override;
+  grpc::Status GetInstallationCode(grpc::ServerContext* context,
+                                   const tvx::jvx_330::Jvx330GetInstallationCodeRequest* request,
+                                   Writer<tvx::jvx_330::Jvx330GetInstallationCodeReply>* writer) override;
+  grpc::Status SetBillingParameters(grpc::ServerContext* context,
+                                    const tvx::jvx_330::Jvx330SetBillingParametersRequest* request,
+                                    Writer<DefaultReply>* writer) override;
+  grpc::Status SetUserOutputType(grpc::ServerContext* context,
+                                 const tvx::jvx_330::Jvx330SetUserOutputTypeRequest* request,
+                                 Writer<DefaultReply>* writer) override;
+};
 
 }  // namespace tvx::services

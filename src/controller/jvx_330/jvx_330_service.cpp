@@ -1,0 +1,210 @@
+#include "controller/jvx_330/jvx_330_service.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+#include <vector>
+
+#include "controller/jvx_330/jvx_330_exceptions.h"
+#include "dlms/dlms_exception.h"
+#include "dlms/tables/family_properties.h"
+#include "phy/phy_exceptions.h"
+#include "server/log/logger.h"
+#include "utils/text_encoding.h"
+
+namespace tvx::jvx_330 {
+namespace {
+
+constexpr std::int32_t kMinutesUnit = 8;
+constexpr std::uint32_t kSecondsPerMinute = 60;
+constexpr sdk::jvx::SimpleCmdID kTimeZoneCommand = 213;
+
+struct ModelType {
+  const char* model;
+  std::int32_t meter_type;
+};
+
+const ModelType model_types[] = {
+    {"3300", 1}, {"JVX330   ", 1}, {"3301", 1}, {"310", 2}, {"1100", 3}, {"1201", 4}, {"2200", 5},
+};
+constexpr std::int32_t kDefaultMeterType = 1;
+
+// The meter's answer about one object: an error result for it, or a value
+// the parser cannot read. Everything else (the link, the association, the
+// call's cancellation) is a failure of the call.
+bool is_object_failure(const std::exception& failure) {
+  return dynamic_cast<const sdk::dlms::DlmsException*>(&failure) != nullptr ||
+         dynamic_cast<const sdk::dlms::DlmsParserInternalError*>(&failure) != nullptr ||
+         dynamic_cast<const sdk::dlms::DLMSErrorInvalidArgumentException*>(&failure) != nullptr;
+}
+
+bool is_link_failure(const std::exception& failure) {
+  return dynamic_cast<const sdk::phy::PhyExceptionTimeout*>(&failure) != nullptr ||
+         dynamic_cast<const sdk::phy::PhyExceptionCancelled*>(&failure) != nullptr;
+}
+
+// Runs one identification read; an object failure is logged and answered
+// by `fallback`, any other failure passes.
+template <typename Read, typename Fallback>
+void read_guarded(const char* what, Read&& read, Fallback&& fallback) {
+  try {
+    read();
+  } catch (const std::exception& failure) {
+    if (!is_object_failure(failure)) throw;
+    tvx::Logger::instance().log(tvx::LogLevel::Error, "Jvx 330 identification: {} unread: {}", what, failure.what());
+    fallback();
+  }
+}
+
+// The firmware identities that have a variant of their own, checked in order.
+struct VariantRow {
+  const char* version;
+  std::int32_t meter_type;  // 0: any type
+  const char* name;
+  std::unique_ptr<Jvx330Service> (*make)(DlmsClient& client);
+};
+
+template <typename Variant>
+std::unique_ptr<Jvx330Service> make_variant(DlmsClient& client) {
+  return std::make_unique<Variant>(client);
+}
+
+const VariantRow variant_rows[] = {
+    {"XR33123V07R059M001(25061208)", 0, "Jvx 130", make_variant<Jvx130Service>},
+    {"XR33124V07R060M002(25071417)", 5, "Jvx 220", make_variant<Jvx220Service>},
+};
+
+const VariantRow* find_variant(const Jvx330MeterHeader& header) {
+  for (const VariantRow& row : variant_rows) {
+    if (header.version == row.version && (row.meter_type == 0 || header.meter_type == row.meter_type)) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string jvx330_variant_of(const Jvx330MeterHeader& header) {
+  const VariantRow* row = find_variant(header);
+  return row == nullptr ? std::string() : row->name;
+}
+
+std::int32_t meter_type_of(const std::string& model) {
+  for (const ModelType& row : model_types) {
+    if (model == row.model) return row.meter_type;
+  }
+  return kDefaultMeterType;
+}
+
+Jvx330Service::Jvx330Service(DlmsClient& client)
+    : client_(client), class1_(&client), class3_(&client), class5_(&client), class7_(&client), class8_(&client) {}
+
+void Jvx330Service::connect() {
+  if (connected_) return;
+  connected_ = true;
+  try {
+    client_.connect();
+  } catch (const sdk::phy::PhyExceptionTimeout&) {
+    connected_ = false;
+    throw;
+  }
+}
+
+void Jvx330Service::disconnect() noexcept {
+  connected_ = false;
+  try {
+    client_.disconnect();
+  } catch (...) {
+    // The link is released by the call's end whatever the meter answered.
+  }
+}
+
+void Jvx330Service::read_meter_header() {
+  read_guarded(
+      "clock",
+      [this] {
+        const std::vector<std::string> pieces = sdk::utils::split_text(class8_.get_time_text() + " ", " ");
+        header_.date = pieces.at(0);
+        header_.time = pieces.size() > 1 ? pieces[1] : std::string();
+      },
+      [] {});
+  read_guarded(
+      "model",
+      [this] {
+        header_.model = class1_.get_meter_model();
+        header_.meter_type = meter_type_of(header_.model);
+      },
+      [this] { header_.model.clear(); });
+  read_guarded(
+      "serial number", [this] { header_.serial_number = class1_.get_serial_number(); },
+      [this] { header_.serial_number.clear(); });
+  read_guarded(
+      "firmware version", [this] { header_.version = class1_.get_firmware_version(); },
+      [this] { header_.version.clear(); });
+}
+
+void Jvx330Service::exec_clock_test(std::uint16_t interval_between_sync_pulses) {
+  class3_.set_interval_between_sync_pulses(interval_between_sync_pulses);
+}
+
+void Jvx330Service::exec_close_billing() {
+  try {
+    class1_.exec_close_billing();
+  } catch (const std::exception& failure) {
+    if (is_link_failure(failure)) throw;
+    throw Jvx330CouldNotCloseBillingYetException();
+  }
+}
+
+void Jvx330Service::exec_delete_events_log() {
+  class1_.reset_power_quality_readings(static_cast<std::uint8_t>(ResetPowerQualityReadingsOptions::events_log));
+}
+
+void Jvx330Service::exec_delete_mass_memory_log() {
+  class7_.exec_delete_mass_memory_log(Jvx330Class7::kMassMemoryGroupOne);
+  class7_.exec_delete_mass_memory_log(Jvx330Class7::kMassMemoryGroupTwo);
+}
+
+void Jvx330Service::exec_reset_power_quality_readings() {
+  class1_.reset_power_quality_readings(static_cast<std::uint8_t>(ResetPowerQualityReadingsOptions::power_quality));
+}
+
+DateTimeGmt Jvx330Service::get_date_time() {
+  DateTimeGmt result;
+  result.date_time = class8_.get_time();
+  sdk::jvx::JvxDlmsProperties time_zone(&sdk::jvx::JvxDlmsProperties::find_property(kTimeZoneCommand));
+  std::int16_t minutes = 0;
+  time_zone.read(client_, &minutes);
+  result.gmt = minutes;
+  return result;
+}
+
+DateTime Jvx330Service::get_date_close_billing() { return class1_.get_date_close_billing(); }
+
+ValueUnity Jvx330Service::get_demand_interval() {
+  const std::uint32_t seconds = class5_.get_period_seconds();
+  return {fmt::format("{:d}", seconds / kSecondsPerMinute), kMinutesUnit};
+}
+
+InstallationCode Jvx330Service::get_installation_code() {
+  InstallationCode result;
+  result.installation_code = class1_.get_installation_code();
+  result.condition = class1_.get_installation_code_condition() ? 1 : 0;
+  return result;
+}
+
+std::unique_ptr<Jvx330Service> make_jvx330_service(DlmsClient& client) {
+  auto service = std::make_unique<Jvx330Service>(client);
+  service->connect();
+  service->read_meter_header();
+  const Jvx330MeterHeader& header = service->get_meter_header();
+  const VariantRow* row = find_variant(header);
+  if (row == nullptr) return service;
+  tvx::Logger::instance().log(tvx::LogLevel::Info, "Jvx 330 firmware {} (type {}): {} variant", header.version,
+                              header.meter_type, row->name);
+  // The variant works on the association already open.
+  auto variant = row->make(client);
+  variant->read_meter_header();
+  return variant;
+}
+
+}  // namespace tvx::jvx_330

@@ -1,0 +1,117 @@
+#pragma once
+// The Jvx 330 device service: one object per call over the call's DLMS
+// client. It opens the association, reads the meter's identification once
+// and runs one operation per meter command; every failure passes to the
+// handler, which turns it into the reply's reason.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "controller/jvx_330/jvx_330_classes.h"
+
+namespace tvx::jvx_330 {
+
+struct Jvx330MeterHeader {
+  std::string date;  // "DD/MM/YYYY"
+  std::string time;  // "hh:mm:ss"
+  std::string model;
+  std::string serial_number;
+  std::string version;
+  std::int32_t meter_type = 0;  // from the model code
+};
+
+// The model codes, compared whole; any other code is type 1.
+std::int32_t meter_type_of(const std::string& model);
+
+struct DateTimeGmt {
+  DateTime date_time{};
+  std::optional<std::int16_t> gmt;  // time zone, minutes, as the meter keeps it
+};
+
+// A text and a unit of the family's unit space.
+struct ValueUnity {
+  std::string value;
+  std::int32_t unit = 0;
+};
+
+struct InstallationCode {
+  std::string installation_code;
+  std::uint8_t condition = 0;  // 1 enabled, 0 disabled
+};
+
+// The values written to the command register "1.0.144.128.0.255".
+enum class ResetPowerQualityReadingsOptions : std::uint8_t {
+  events_log = 1,
+  power_quality = 19,
+};
+
+class Jvx330Service {
+ public:
+  explicit Jvx330Service(DlmsClient& client);
+  virtual ~Jvx330Service() = default;
+  Jvx330Service(const Jvx330Service&) = delete;
+  Jvx330Service& operator=(const Jvx330Service&) = delete;
+
+  // A second call sends nothing; a time-out leaves the service unconnected
+  // so that a later call tries again.
+  void connect();
+  // Releases the association; never raises.
+  void disconnect() noexcept;
+  // Clock, model, serial number and firmware version, each read on its own:
+  // a read whose object answers with an error or an unreadable value leaves
+  // its text empty (the clock: unchanged); a failure of the link (time-out,
+  // cancellation, a link or association error) ends the call.
+  void read_meter_header();
+  const Jvx330MeterHeader& get_meter_header() const { return header_; }
+
+  virtual void exec_clock_test(std::uint16_t interval_between_sync_pulses);
+  // Every failure becomes Jvx330CouldNotCloseBillingYetException, except a
+  // failure of the link, which keeps its own reason.
+  virtual void exec_close_billing();
+  virtual void exec_delete_events_log();
+  // Group one first; a failure there leaves group two untouched.
+  virtual void exec_delete_mass_memory_log();
+  virtual void exec_reset_power_quality_readings();
+  virtual DateTimeGmt get_date_time();
+  virtual DateTime get_date_close_billing();
+  // Whole minutes ("{:1d}" of seconds / 60) with the minutes unit code 8.
+  virtual ValueUnity get_demand_interval();
+  virtual InstallationCode get_installation_code();
+
+ protected:
+  DlmsClient& client_;
+  Jvx330Class1 class1_;
+  Jvx330Class3 class3_;
+  Jvx330Class5 class5_;
+  Jvx330Class7 class7_;
+  Jvx330Class8 class8_;
+  Jvx330MeterHeader header_;
+
+ private:
+  bool connected_ = false;
+};
+
+// Replaces the operations of the events parameters, the fiscal page and the
+// relay-control parameters; the rest is the Jvx 330's.
+class Jvx130Service : public Jvx330Service {
+ public:
+  using Jvx330Service::Jvx330Service;
+};
+
+// Replaces the fiscal page operation.
+class Jvx220Service : public Jvx330Service {
+ public:
+  using Jvx330Service::Jvx330Service;
+};
+
+// The variant a header asks for: "Jvx 130", "Jvx 220", or "" for the
+// Jvx 330 itself.
+std::string jvx330_variant_of(const Jvx330MeterHeader& header);
+
+// Connects a new Jvx330Service and reads its header; two firmware
+// identities get their variant on the same (open) association, which reads
+// the header again. The choice is logged.
+std::unique_ptr<Jvx330Service> make_jvx330_service(DlmsClient& client);
+
+}  // namespace tvx::jvx_330

@@ -1,0 +1,74 @@
+#include "services/jvx_330/jvx_330_replies.h"
+
+#include <fmt/core.h>
+
+#include "controller/dlms_kit/code_maps.h"
+#include "controller/dlms_kit/reply_fillers.h"
+#include "utils/commons.pb.h"
+
+namespace tvx::jvx_330 {
+
+void fill_jvx330_header(const Jvx330MeterHeader& header, Jvx330HeaderProto* out) {
+  dlms_kit::fill_header_proto(
+      dlms_kit::MeterHeaderTexts{header.date, header.time, header.model, header.serial_number, header.version}, out);
+}
+
+Jvx330SetCommandsDefaultReply make_set_commands_default_reply(const Jvx330MeterHeader& header) {
+  Jvx330SetCommandsDefaultReply reply;
+  fill_jvx330_header(header, reply.mutable_data()->mutable_header());
+  reply.mutable_data()->set_status(CMD_EXECUTION_SUCCESSFUL);
+  return reply;
+}
+
+Jvx330GetDateTimeReply make_get_date_time_reply(const Jvx330MeterHeader& header, const DateTimeGmt& reading) {
+  Jvx330GetDateTimeReply reply;
+  auto* data = reply.mutable_data();
+  fill_jvx330_header(header, data->mutable_header());
+  const DateTime& value = reading.date_time;
+  auto* date = data->mutable_date_time()->mutable_date();
+  date->set_day(fmt::format("{:02d}", value.date.day));
+  date->set_month(fmt::format("{:02d}", value.date.month));
+  date->set_year(fmt::format("{:04d}", value.date.year));
+  auto* time = data->mutable_date_time()->mutable_time();
+  time->set_hour(fmt::format("{:02d}", value.time.hour));
+  time->set_minute(fmt::format("{:02d}", value.time.minute));
+  time->set_second(fmt::format("{:02d}", value.time.second));
+  if (reading.gmt) data->set_gmt(*reading.gmt / 60);  // C++ division truncates toward zero
+  return reply;
+}
+
+Jvx330GetDateCloseBillingReply make_get_date_close_billing_reply(const Jvx330MeterHeader& header,
+                                                                 const DateTime& reading) {
+  Jvx330GetDateCloseBillingReply reply;
+  auto* data = reply.mutable_data();
+  fill_jvx330_header(header, data->mutable_header());
+  // The family's date message has the common one's fields and numbers.
+  sdk::DateTimeProto common;
+  dlms_kit::fill_date_time_proto(reading, &common);
+  data->mutable_date_time()->ParseFromString(common.SerializeAsString());
+  return reply;
+}
+
+Jvx330GetDemandIntervalReply make_get_demand_interval_reply(const Jvx330MeterHeader& header,
+                                                            const ValueUnity& reading) {
+  Jvx330GetDemandIntervalReply reply;
+  auto* data = reply.mutable_data();
+  fill_jvx330_header(header, data->mutable_header());
+  auto* interval = data->mutable_infos()->mutable_interval();
+  interval->set_value(reading.value);
+  interval->set_unity(static_cast<UnityProto>(dlms_kit::jvx_unit_code_to_proto(reading.unit)));
+  return reply;
+}
+
+Jvx330GetInstallationCodeReply make_get_installation_code_reply(const Jvx330MeterHeader& header,
+                                                                const InstallationCode& reading) {
+  Jvx330GetInstallationCodeReply reply;
+  auto* data = reply.mutable_data();
+  fill_jvx330_header(header, data->mutable_header());
+  data->mutable_infos()->set_installation_code(reading.installation_code);
+  data->mutable_infos()->set_installation_code_condition(
+      static_cast<EnabledDisabledProto>(dlms_kit::flag_to_enabled_disabled_proto(reading.condition)));
+  return reply;
+}
+
+}  // namespace tvx::jvx_330

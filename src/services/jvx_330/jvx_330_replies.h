@@ -1,0 +1,27 @@
+#pragma once
+// The Jvx 330 readings and results as reply messages.
+#include "controller/jvx_330/jvx_330_service.h"
+#include "jvx_330/commands/get_date_close_billing.pb.h"
+#include "jvx_330/commands/get_date_time.pb.h"
+#include "jvx_330/commands/get_demand_interval.pb.h"
+#include "jvx_330/commands/get_installation_code.pb.h"
+#include "jvx_330/commands/set_cmds_default_response.pb.h"
+
+namespace tvx::jvx_330 {
+
+void fill_jvx330_header(const Jvx330MeterHeader& header, Jvx330HeaderProto* out);
+
+// The header and CMD_EXECUTION_SUCCESSFUL.
+Jvx330SetCommandsDefaultReply make_set_commands_default_reply(const Jvx330MeterHeader& header);
+// The clock bytes as they come ("{:02d}", year "{:04d}"); gmt the time zone
+// in whole hours, truncated toward zero.
+Jvx330GetDateTimeReply make_get_date_time_reply(const Jvx330MeterHeader& header, const DateTimeGmt& reading);
+// Each half of the date-time as digits when valid, else its placeholders.
+Jvx330GetDateCloseBillingReply make_get_date_close_billing_reply(const Jvx330MeterHeader& header,
+                                                                 const DateTime& reading);
+Jvx330GetDemandIntervalReply make_get_demand_interval_reply(const Jvx330MeterHeader& header, const ValueUnity& reading);
+// Flag 1 ENABLED, 0 DISABLED.
+Jvx330GetInstallationCodeReply make_get_installation_code_reply(const Jvx330MeterHeader& header,
+                                                                const InstallationCode& reading);
+
+}  // namespace tvx::jvx_330

@@ -1,0 +1,132 @@
+#include "services/jvx_330/jvx_330_service_impl.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "services/jvx_330/jvx_330_replies.h"
+#include "services/jvx_330/jvx_330_road.h"
+
+namespace tvx::services {
+
+namespace jv = tvx::jvx_330;
+using jv::Jvx330Service;
+using jv::run_jvx330_rpc;
+
+namespace {
+
+// Commands this meter has no object for: refused rather than answered with
+// an empty stream or a success that wrote nothing.
+constexpr const char* kNoBillingDailyData = "GetBillingDailyData is not available on this meter";
+constexpr const char* kNoDemandRegisters = "GetDemandRegisters is not available on this meter";
+constexpr const char* kNoBillingParameters = "SetBillingParameters is not available on this meter";
+constexpr const char* kNoUserOutput = "SetUserOutputType is not available on this meter: it has no user output";
+constexpr const char* kSyncPulsesRange = "interval_between_sync_pulses must be between 0 and 65535";
+
+// The body of a command with no result: the operation, then the default reply.
+template <typename Operation>
+auto set_command(Operation operation) {
+  return [operation](Jvx330Service& service) {
+    operation(service);
+    return jv::make_set_commands_default_reply(service.get_meter_header());
+  };
+}
+
+}  // namespace
+
+grpc::Status Jvx330ServiceImpl::ExecClockTest(grpc::ServerContext* context, const jv::Jvx330ClockTestRequest* request,
+                                              Writer<DefaultReply>* writer) {
+  // The meter keeps the interval in 16 bits: a value that does not fit is
+  // refused before anything is sent.
+  const std::int32_t interval = request->clock_test_params().interval_between_sync_pulses();
+  if (interval < 0 || interval > std::numeric_limits<std::uint16_t>::max()) {
+    return jv::refuse_jvx330_rpc(*context, *writer, kSyncPulsesRange);
+  }
+  return run_jvx330_rpc(*context, *writer, request->info(), set_command([interval](Jvx330Service& s) {
+    s.exec_clock_test(static_cast<std::uint16_t>(interval));
+  }));
+}
+
+grpc::Status Jvx330ServiceImpl::ExecCloseBilling(grpc::ServerContext* context,
+                                                 const jv::Jvx330ExecCloseBillingRequest* request,
+                                                 Writer<DefaultReply>* writer) {
+  return run_jvx330_rpc(*context, *writer, request->info(),
+                        set_command([](Jvx330Service& s) { s.exec_close_billing(); }));
+}
+
+grpc::Status Jvx330ServiceImpl::ExecDeleteEventsLog(grpc::ServerContext* context,
+                                                    const jv::Jvx330ExecDeleteEventsLogRequest* request,
+                                                    Writer<DefaultReply>* writer) {
+  return run_jvx330_rpc(*context, *writer, request->info(),
+                        set_command([](Jvx330Service& s) { s.exec_delete_events_log(); }));
+}
+
+grpc::Status Jvx330ServiceImpl::ExecDeleteMassMemoryLog(grpc::ServerContext* context,
+                                                        const jv::Jvx330ExecDeleteMassMemoryLogRequest* request,
+                                                        Writer<DefaultReply>* writer) {
+  return run_jvx330_rpc(*context, *writer, request->info(),
+                        set_command([](Jvx330Service& s) { s.exec_delete_mass_memory_log(); }));
+}
+
+grpc::Status Jvx330ServiceImpl::ExecResetPowerQualityReadings(
+    grpc::ServerContext* context, const jv::Jvx330ExecResetPowerQualityReadingsRequest* request,
+    Writer<DefaultReply>* writer) {
+  return run_jvx330_rpc(*context, *writer, request->info(),
+                        set_command([](Jvx330Service& s) { s.exec_reset_power_quality_readings(); }));
+}
+
+grpc::Status Jvx330ServiceImpl::GetBillingDailyData(grpc::ServerContext* context,
+                                                    const jv::Jvx330GetBillingDailyDataRequest*,
+                                                    Writer<jv::Jvx330GetBillingDailyDataReply>* writer) {
+  return jv::refuse_jvx330_rpc(*context, *writer, kNoBillingDailyData);
+}
+
+grpc::Status Jvx330ServiceImpl::GetDateCloseBilling(grpc::ServerContext* context,
+                                                    const jv::Jvx330GetDateCloseBillingRequest* request,
+                                                    Writer<jv::Jvx330GetDateCloseBillingReply>* writer) {
+  return run_jvx330_rpc(*context, *writer, request->info(), [](Jvx330Service& s) {
+    return jv::make_get_date_close_billing_reply(s.get_meter_header(), s.get_date_close_billing());
+  });
+}
+
+grpc::Status Jvx330ServiceImpl::GetDateTime(grpc::ServerContext* context, const jv::Jvx330GetDateTimeRequest* request,
+                                            Writer<jv::Jvx330GetDateTimeReply>* writer) {
+  return run_jvx330_rpc(*context, *writer, request->info(), [](Jvx330Service& s) {
+    return jv::make_get_date_time_reply(s.get_meter_header(), s.get_date_time());
+  });
+}
+
+grpc::Status Jvx330ServiceImpl::GetDemandInterval(grpc::ServerContext* context,
+                                                  const jv::Jvx330GetDemandIntervalRequest* request,
+                                                  Writer<jv::Jvx330GetDemandIntervalReply>* writer) {
+  return run_jvx330_rpc(*context, *writer, request->info(), [](Jvx330Service& s) {
+    return jv::make_get_demand_interval_reply(s.get_meter_header(), s.get_demand_interval());
+  });
+}
+
+grpc::Status Jvx330ServiceImpl::GetDemandRegisters(grpc::ServerContext* context,
+                                                   const jv::Jvx330GetDemandRegistersRequest*,
+                                                   Writer<jv::Jvx330GetDemandRegistersReply>* writer) {
+  return jv::refuse_jvx330_rpc(*context, *writer, kNoDemandRegisters);
+}
+
+grpc::Status Jvx330ServiceImpl::GetInstallationCode(grpc::ServerContext* context,
+                                                    const jv::Jvx330GetInstallationCodeRequest* request,
+                                                    Writer<jv::Jvx330GetInstallationCodeReply>* writer) {
+  return run_jvx330_rpc(*context, *writer, request->info(), [](Jvx330Service& s) {
+    return jv::make_get_installation_code_reply(s.get_meter_header(), s.get_installation_code());
+  });
+}
+
+grpc::Status Jvx330ServiceImpl::SetBillingParameters(grpc::ServerContext* context,
+                                                     const jv::Jvx330SetBillingParametersRequest*,
+                                                     Writer<DefaultReply>* writer) {
+  return jv::refuse_jvx330_rpc(*context, *writer, kNoBillingParameters);
+}
+
+grpc::Status Jvx330ServiceImpl::SetUserOutputType(grpc::ServerContext* context,
+                                                  const jv::Jvx330SetUserOutputTypeRequest*,
+                                                  Writer<DefaultReply>* writer) {
+  return jv::refuse_jvx330_rpc(*context, *writer, kNoUserOutput);
+}
+
+}  // namespace tvx::services

@@ -1,0 +1,247 @@
+"""tvx.Jvx330 end to end: the server binary, a Python gRPC client and the DLMS
+meter simulator holding a Jvx 330 identity (tests/sim/tables/jvx_330*.json),
+over a pseudo-terminal (HDLC) and loopback TCP (the wrapper). One row per
+behaviour; every row runs on both unless it names its transport."""
+import os
+import sys
+
+from google.protobuf import symbol_database
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_table import Expect, Row, SimSpec, SimState, TableCase, SIM_DIR, main  # noqa: E402
+
+TABLES = os.path.join(SIM_DIR, "tables")
+RESULT = "std.jvx_330_exception.result"
+MESSAGE = "std.jvx_330_exception.message"
+UNAVAILABLE = 412  # ERROR_METER_UNAVAILABLE_COMMAND
+
+
+def info(m, phy, mechanism="LLS", password="3132333435363738"):
+    """The request envelope: HDLC on the pty, the wrapper on TCP, the meter at
+    physical address 0x11, LLS with the meter's password unless told."""
+    d = m.dlms
+    mode = d.WRAPPER if phy.HasField("tcp") else d.HDLC_ONLY
+    settings = d.DlmsRequestInfo(security_level=d.NONE, authentication_mode=getattr(d, mechanism),
+                                 communication_mode=mode, key_format=d.HEXADECIMAL, serie_number="11",
+                                 broadcast=d.DISABLED)
+    if mechanism == "LLS":
+        settings.lls_password = password
+    return m.utils.StandardRequest(phy=phy, dlms_settings=settings)
+
+
+def message_class(name):
+    """A message of package tvx.jvx_330 by name (the service module has
+    imported every file of the family)."""
+    return symbol_database.Default().GetSymbol("tvx.jvx_330." + name)
+
+
+def plain(message, **info_args):
+    """A request whose only field is the envelope."""
+    def build(m, phy):
+        request = message_class(message)()
+        request.info.CopyFrom(info(m, phy, **info_args))
+        return request
+    return build
+
+
+# The simulator's keys (tests/sim/dlmssim/config.py).
+METER_AK, METER_EK = "D0D1D2D3D4D5D6D7D8D9DADBDCDDDEDF", "000102030405060708090A0B0C0D0E0F"
+
+
+def advanced(message):
+    """advanced_log over an authenticated and encrypted association (HLS-GMAC):
+    the plain data units of both directions are streamed."""
+    def build(m, phy):
+        request = plain(message)(m, phy)
+        d, settings = m.dlms, request.info.dlms_settings
+        settings.security_level, settings.authentication_mode = d.AUTHENTICATION_ENCRYPTION, d.HLS_GMAC
+        settings.ak, settings.ek = METER_AK, METER_EK
+        settings.ClearField("lls_password")
+        settings.advanced_log = True
+        return request
+    return build
+
+
+def closed_port(message):
+    """The envelope aimed at nothing: a serial path that does not exist, or a
+    TCP port nobody listens on."""
+    def build(m, phy):
+        request = plain(message)(m, phy)
+        if phy.HasField("tcp"):
+            request.info.phy.tcp.portnumber = 1  # tcpmux: closed on a test machine
+        else:
+            request.info.phy.serial.portname = "/dev/tvx-no-such-port"
+        return request
+    return build
+
+
+def clock_test(interval):
+    def build(m, phy):
+        request = plain("Jvx330ClockTestRequest")(m, phy)
+        request.clock_test_params.interval_between_sync_pulses = interval
+        return request
+    return build
+
+
+HEADER = {"data.header.date": "05/03/2024", "data.header.model": "3300", "data.header.serial_number": "33000042",
+          "data.header.version": "XR33100V07R050M001(24010100)"}
+DONE = dict(HEADER, **{"data.status": 1})  # CMD_EXECUTION_SUCCESSFUL
+
+
+def header_time_check(case, replies, events):
+    case.assertRegex(replies[-1].data.header.time, r"^07:0\d:\d\d$")
+
+
+def sent(kind, ln, key, value):
+    """The simulator saw exactly one `kind` on `ln` carrying `value` (hex)."""
+    def check(case, replies, events):
+        seen = [f for name, f in events if name == kind and f.get("ln") == ln]
+        case.assertEqual([f[key] for f in seen], [value])
+    return check
+
+
+def both(*checks):
+    def check(case, replies, events):
+        for c in checks:
+            c(case, replies, events)
+    return check
+
+
+def actions_in_order(case, replies, events):
+    seen = [(f["ln"], f["method"], f["params"]) for name, f in events if name == "action"]
+    case.assertEqual(seen, [("1.0.99.1.0.255", "1", "0f00"), ("1.0.99.128.0.255", "1", "0f00")])
+
+
+def original_data(case, replies, events):
+    kinds = [r.std.WhichOneof("resp") for r in replies[:-1]]
+    case.assertIn("original_data_tx", kinds)
+    case.assertIn("original_data_rx", kinds)
+    tx = next(r.std.original_data_tx for r in replies if r.std.WhichOneof("resp") == "original_data_tx")
+    case.assertRegex(tx, r"^[0-9A-F]{2}( [0-9A-F]{2})*$")  # hex pairs, upper case, single spaces
+    case.assertEqual(replies[-1].WhichOneof("resp"), "data")
+
+
+def refused(text_fragment):
+    def check(case, replies, events):
+        case.assertIn(text_fragment, replies[-1].std.jvx_330_exception.message)
+    return check
+
+
+def refusal(text_fragment):
+    """One reply with 412 and a text, no link opened, nothing sent."""
+    return Expect(frames=False, replies=1, result={RESULT: UNAVAILABLE, "oneof:resp": "std"},
+                  no_events=["frame_rx", "aarq"], check=refused(text_fragment))
+
+
+ROWS = [
+    Row("GetDateTime reads the clock and the time zone in whole hours with the header", "GetDateTime",
+        plain("Jvx330GetDateTimeRequest"),
+        expect=Expect(frames=True, replies=1, check=header_time_check, result=dict(HEADER, **{
+            "data.date_time.date.day": "05", "data.date_time.date.month": "03", "data.date_time.date.year": "2024",
+            "data.date_time.time.hour": "07", "data.gmt": -3}))),
+    Row("without send_callbacks only the result is streamed", "GetDateTime", plain("Jvx330GetDateTimeRequest"),
+        send_callbacks=False, expect=Expect(frames=False, replies=1, result={"oneof:resp": "data"})),
+    Row("advanced_log streams the DLMS data units before the result", "GetDateTime",
+        advanced("Jvx330GetDateTimeRequest"), send_callbacks=False,
+        expect=Expect(frames=False, check=original_data)),
+    Row("a public association opens as HDLC client 16", "GetDateTime",
+        plain("Jvx330GetDateTimeRequest", mechanism="PUBLIC"), transports=("pty",),
+        expect=Expect(frames=True, replies=1, result={"oneof:resp": "data", "data.header.model": "3300"})),
+    Row("GetDateCloseBilling gives the last close with the header", "GetDateCloseBilling",
+        plain("Jvx330GetDateCloseBillingRequest"), expect=Expect(frames=True, replies=1, result=dict(HEADER, **{
+            "data.date_time.date.day": "29", "data.date_time.date.month": "02",
+            "data.date_time.date.year": "2024", "data.date_time.time.hour": "23",
+            "data.date_time.time.minute": "59", "data.date_time.time.second": "58"}))),
+    Row("GetDemandInterval gives whole minutes", "GetDemandInterval", plain("Jvx330GetDemandIntervalRequest"),
+        expect=Expect(frames=True, replies=1, result=dict(HEADER, **{
+            "data.infos.interval.value": "15", "data.infos.interval.unity": 12}))),  # MINUTE_UNITY
+    Row("GetInstallationCode gives the code and its condition", "GetInstallationCode",
+        plain("Jvx330GetInstallationCodeRequest"), expect=Expect(frames=True, replies=1, result=dict(HEADER, **{
+            "data.infos.installation_code": "INST-0042", "data.infos.installation_code_condition": 1}))),
+    Row("ExecClockTest writes the interval as long-unsigned", "ExecClockTest", clock_test(65535),
+        expect=Expect(frames=True, replies=1, result=DONE,
+                      check=sent("set", "1.0.0.3.139.255", "value", "12ffff"))),
+    Row("ExecClockTest above 16 bits is refused before anything is sent", "ExecClockTest", clock_test(70000),
+        expect=refusal("65535")),
+    Row("ExecClockTest below zero is refused", "ExecClockTest", clock_test(-1), expect=refusal("65535")),
+    Row("ExecCloseBilling writes eight zeros", "ExecCloseBilling", plain("Jvx330ExecCloseBillingRequest"),
+        expect=Expect(frames=True, replies=1, result=DONE,
+                      check=sent("set", "1.0.133.135.0.255", "value", "0a083030303030303030"))),
+    Row("ExecDeleteEventsLog writes 1 to the command register", "ExecDeleteEventsLog",
+        plain("Jvx330ExecDeleteEventsLogRequest"),
+        expect=Expect(frames=True, replies=1, result=DONE,
+                      check=sent("set", "1.0.144.128.0.255", "value", "1101"))),
+    Row("ExecDeleteMassMemoryLog resets group one, then group two", "ExecDeleteMassMemoryLog",
+        plain("Jvx330ExecDeleteMassMemoryLogRequest"),
+        expect=Expect(frames=True, replies=1, result=DONE, check=actions_in_order)),
+    Row("GetBillingDailyData is refused with a text", "GetBillingDailyData",
+        plain("Jvx330GetBillingDailyDataRequest"), expect=refusal("GetBillingDailyData")),
+    Row("GetDemandRegisters is refused with a text", "GetDemandRegisters",
+        plain("Jvx330GetDemandRegistersRequest"), expect=refusal("GetDemandRegisters")),
+    Row("SetBillingParameters is refused with a text", "SetBillingParameters",
+        plain("Jvx330SetBillingParametersRequest"), expect=refusal("SetBillingParameters")),
+    Row("SetUserOutputType is refused with a text", "SetUserOutputType",
+        plain("Jvx330SetUserOutputTypeRequest"), expect=refusal("SetUserOutputType")),
+    Row("a closed serial port gives PHY_ERROR_COULD_NOT_OPEN", "GetDateTime", closed_port("Jvx330GetDateTimeRequest"),
+        transports=("pty",), expect=Expect(replies=1, result={"std.phy_exception.result": 2})),
+    Row("a refused TCP connection gives its own transport reason", "GetDateTime",
+        closed_port("Jvx330GetDateTimeRequest"), transports=("tcp",),
+        expect=Expect(replies=1, result={"std.phy_exception.result": 12})),
+    # The link layer drops a frame whose FCS is wrong and asks again; a meter
+    # that never answers soundly ends in the time-out.
+    Row("a meter whose answers keep a bad FCS: PHY_ERROR_TIMEOUT", "GetDateTime", plain("Jvx330GetDateTimeRequest"),
+        transports=("pty",), sim=SimState(faults=["bad_fcs:on=get,count=0"]),
+        expect=Expect(frames=True, replies=1, result={"std.phy_exception.result": 1})),
+    Row("a bad HCS gives HDLC_INVALID_HCS_VALUE", "GetDateTime", plain("Jvx330GetDateTimeRequest"),
+        transports=("pty",), sim=SimState(faults=["bad_hcs:on=get,count=0"]),
+        expect=Expect(frames=True, replies=1, result={"std.hdlc_exception.result": 8})),
+    Row("a wrong LLS password gives the association's DLMS reason", "GetDateTime",
+        plain("Jvx330GetDateTimeRequest", password="3030303030303030"),
+        expect=Expect(frames=True, replies=1, no_events=["get"],
+                      result={"std.dlms_exception.result": 28})),  # authentication failure
+    Row("LLS without a password is refused before the association", "GetDateTime",
+        plain("Jvx330GetDateTimeRequest", password=""),
+        expect=Expect(replies=1, no_events=["aarq"], result={"std.dlms_exception.result": 0, "oneof:resp": "std"})),
+]
+
+
+class Jvx330(TableCase):
+    SERVICE = ("jvx_330.jvx_330_service_pb2_grpc", "Jvx330Stub")
+    PROTO_DIRS = ["phy", "protocols", "utils", "jvx_330"]
+    MODULES = {"dlms": "protocols.dlms_messages_pb2", "utils": "jvx_330.utils_jvx_330_pb2",
+               "jvx": "jvx_330.jvx_330_service_pb2"}
+    SIM = SimSpec([os.path.join(SIM_DIR, "dlms_sim.py"), "--objects", os.path.join(TABLES, "jvx_330.json")])
+    ROWS = ROWS
+
+
+Jvx330.run_everywhere()
+
+
+def variant_rows(version, model, *more):
+    return list(more) + [Row("the %s identity reads and answers" % model, "GetDateTime", plain("Jvx330GetDateTimeRequest"),
+                transports=("pty",), expect=Expect(frames=True, replies=1, result={
+                    "data.header.version": version, "data.header.model": model, "data.gmt": -3}))]
+
+
+class Jvx330Jvx130Identity(TableCase):
+    """The first firmware identity: its variant takes over the open association
+    and reads the header again."""
+    SERVICE, PROTO_DIRS, MODULES, TRANSPORTS = Jvx330.SERVICE, Jvx330.PROTO_DIRS, Jvx330.MODULES, ("pty",)
+    SIM = SimSpec([os.path.join(SIM_DIR, "dlms_sim.py"), "--objects", os.path.join(TABLES, "jvx_330_jvx130.json")])
+    ROWS = variant_rows("XR33123V07R059M001(25061208)", "3300", Row(
+        "a meter refusing the close: could not close billing yet", "ExecCloseBilling",
+        plain("Jvx330ExecCloseBillingRequest"), transports=("pty",),
+        expect=Expect(frames=True, replies=1, result={RESULT: 273}, events=["set"])))
+
+
+class Jvx330Jvx220Identity(TableCase):
+    SERVICE, PROTO_DIRS, MODULES, TRANSPORTS = Jvx330.SERVICE, Jvx330.PROTO_DIRS, Jvx330.MODULES, ("pty",)
+    SIM = SimSpec([os.path.join(SIM_DIR, "dlms_sim.py"), "--objects", os.path.join(TABLES, "jvx_330_jvx220.json")])
+    ROWS = variant_rows("XR33124V07R060M002(25071417)", "2200")
+
+
+Jvx330Jvx130Identity.run_everywhere()
+Jvx330Jvx220Identity.run_everywhere()
+
+if __name__ == "__main__":
+    main()

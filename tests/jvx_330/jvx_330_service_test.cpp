@@ -1,0 +1,102 @@
+// The device layer's pure decisions (model codes, variant identities) and the
+// reply builders' text forms.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "controller/jvx_330/jvx_330_service.h"
+#include "services/jvx_330/jvx_330_replies.h"
+
+namespace {
+
+using tvx::jvx_330::Jvx330MeterHeader;
+
+TEST(Jvx330Identity, ModelCodes) {
+  const std::vector<std::pair<std::string, int>> rows = {{"3300", 1},  {"JVX330   ", 1}, {"JVX330", 1}, {"3301", 1},
+                                                         {"310", 2},   {"1100", 3},      {"1201", 4},   {"2200", 5},
+                                                         {"2200 ", 1}, {"", 1},          {"9999", 1}};
+  for (const auto& [model, type] : rows) EXPECT_EQ(tvx::jvx_330::meter_type_of(model), type) << '"' << model << '"';
+}
+
+TEST(Jvx330Identity, VariantByFirmwareText) {
+  struct Row {
+    const char* version;
+    int meter_type;
+    const char* variant;
+  };
+  const std::vector<Row> rows = {
+      {"XR33123V07R059M001(25061208)", 1, "Jvx 130"},
+      {"XR33123V07R059M001(25061208)", 5, "Jvx 130"},  // whatever the model
+      {"XR33124V07R060M002(25071417)", 5, "Jvx 220"},
+      {"XR33124V07R060M002(25071417)", 1, ""},  // model type not 5: the Jvx 330
+      {"XR33124V07R060M002(25071417) ", 5, ""},
+      {"", 5, ""},  // an unread version keeps the Jvx 330
+  };
+  for (const Row& row : rows) {
+    Jvx330MeterHeader header;
+    header.version = row.version;
+    header.meter_type = row.meter_type;
+    EXPECT_EQ(tvx::jvx_330::jvx330_variant_of(header), row.variant) << row.version << " " << row.meter_type;
+  }
+}
+
+Jvx330MeterHeader header() {
+  Jvx330MeterHeader h;
+  h.date = "05/03/2024";
+  h.time = "07:08:09";
+  h.model = "3300";
+  h.serial_number = "33000042";
+  h.version = "V1";
+  return h;
+}
+
+tvx::jvx_330::DateTime date_time(int year, int month, int day, int weekday, int hour) {
+  tvx::jvx_330::DateTime value{};
+  value.date = {static_cast<std::uint16_t>(year), static_cast<std::uint8_t>(month), static_cast<std::uint8_t>(day),
+                static_cast<std::uint8_t>(weekday)};
+  value.time = {static_cast<std::uint8_t>(hour), 59, 58, 0};
+  return value;
+}
+
+TEST(Jvx330Replies, TimeZoneInWholeHoursTowardZero) {
+  for (const auto& [minutes, hours] : std::vector<std::pair<int, int>>{{-90, -1}, {330, 5}, {-180, -3}, {59, 0}}) {
+    tvx::jvx_330::DateTimeGmt reading;
+    reading.date_time = date_time(2024, 5, 31, 6, 23);
+    reading.gmt = static_cast<std::int16_t>(minutes);
+    const auto reply = tvx::jvx_330::make_get_date_time_reply(header(), reading);
+    EXPECT_EQ(reply.data().gmt(), hours) << minutes;
+    EXPECT_EQ(reply.data().date_time().date().day(), "31");
+    EXPECT_EQ(reply.data().date_time().date().year(), "2024");
+    EXPECT_EQ(reply.data().header().serial_number(), "33000042");
+  }
+}
+
+TEST(Jvx330Replies, BillingCloseHalvesStandOnTheirOwn) {
+  // 31 May 2024 is a Friday (6 with Sunday 1).
+  const auto valid = tvx::jvx_330::make_get_date_close_billing_reply(header(), date_time(2024, 5, 31, 6, 23));
+  EXPECT_EQ(valid.data().date_time().date().month(), "05");
+  EXPECT_EQ(valid.data().date_time().time().second(), "58");
+  const auto no_date = tvx::jvx_330::make_get_date_close_billing_reply(header(), date_time(0xFFFF, 5, 31, 6, 23));
+  EXPECT_EQ(no_date.data().date_time().date().year(), "YYYY");
+  EXPECT_EQ(no_date.data().date_time().time().hour(), "23");  // the valid half is kept
+  const auto no_time = tvx::jvx_330::make_get_date_close_billing_reply(header(), date_time(2024, 5, 31, 6, 0xFF));
+  EXPECT_EQ(no_time.data().date_time().time().minute(), "mm");
+  EXPECT_EQ(no_time.data().date_time().date().day(), "31");
+}
+
+TEST(Jvx330Replies, DefaultReplyAndFlags) {
+  const auto done = tvx::jvx_330::make_set_commands_default_reply(header());
+  EXPECT_EQ(done.data().status(), tvx::jvx_330::CMD_EXECUTION_SUCCESSFUL);
+  EXPECT_EQ(done.data().header().version(), "V1");
+  for (const auto& [flag, proto] : std::vector<std::pair<int, int>>{{1, 1}, {0, 2}}) {
+    tvx::jvx_330::InstallationCode code{"X", static_cast<std::uint8_t>(flag)};
+    EXPECT_EQ(
+        tvx::jvx_330::make_get_installation_code_reply(header(), code).data().infos().installation_code_condition(),
+        proto);
+  }
+  const auto interval = tvx::jvx_330::make_get_demand_interval_reply(header(), {"15", 8});
+  EXPECT_EQ(interval.data().infos().interval().unity(), tvx::jvx_330::MINUTE_UNITY);
+}
+
+}  // namespace
