@@ -8,6 +8,11 @@ namespace sdk::common {
 
 struct DlmsServerSettings {
   SecretText hls_secret;  // 32 hexadecimal digits, or empty when not configured
+  // The HLS secret and EK a Tolm NG meter that refuses mechanism 5 is asked
+  // again with (mechanism 3); 32 hexadecimal digits each.  No built-in
+  // values: without both there is no second attempt.
+  SecretText tolm_ng_fallback_hls_secret;
+  SecretText tolm_ng_fallback_ek;
 };
 
 // Set once by the server before it serves; read by each DLMS session.

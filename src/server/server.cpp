@@ -143,6 +143,8 @@ void configure_dlms(const std::filesystem::path& config_path) {
   config.load(config_path);
   sdk::common::DlmsServerSettings settings;
   settings.hls_secret = sdk::common::SecretText(config.get(kDlmsHlsSecretKey, ""));
+  settings.tolm_ng_fallback_hls_secret = sdk::common::SecretText(config.get(kTolmNgFallbackHlsSecretKey, ""));
+  settings.tolm_ng_fallback_ek = sdk::common::SecretText(config.get(kTolmNgFallbackEkKey, ""));
   sdk::common::set_dlms_server_settings(settings);
   sdk::dlms::InvocationCounterStore::process_wide().set_reservations(
       std::make_shared<sdk::common::CounterStateFile>(config_path.parent_path() / kDlmsCounterStateFileName));

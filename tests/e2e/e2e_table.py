@@ -193,7 +193,7 @@ class Expect:
 
     status/details: the gRPC status; frames: True (frame replies come before
     the last reply), False (none), None (not checked); result: field path ->
-    value on the last reply ("data.header.serial_number", with
+    value on the last reply that is no frame ("data.header.serial_number", with
     "oneof:resp" for the member name of a one-of); absent: paths that must
     not be set on the last reply; events / no_events: simulator event names
     that must (not) occur during the call; check: a callable(case, replies,
@@ -278,6 +278,7 @@ class TableCase(unittest.TestCase):
     PROTO_DIRS = []   # schema directories under the proto root, generated whole
     MODULES = {}      # short name -> generated module
     SIM = None        # SimSpec
+    CONFIG_INI = None  # text of the server's config.ini, or None for its default
     ROWS = []
     TRANSPORTS = ("pty", "tcp")
 
@@ -286,7 +287,11 @@ class TableCase(unittest.TestCase):
         stubs = tempfile.mkdtemp(prefix="tvx-stubs-")
         tvx_client.generate_stubs(ARGS.proto_root, schema_files(ARGS.proto_root, cls.PROTO_DIRS), stubs)
         cls.modules = Modules(dict({"phy": "phy.phy_layer_messages_pb2"}, **cls.MODULES))
-        cls.server = tvx_client.ServerProcess(ARGS.server, ["0"])
+        cwd = tempfile.mkdtemp(prefix="tvx-e2e-")
+        if cls.CONFIG_INI is not None:
+            with open(os.path.join(cwd, "config.ini"), "w") as config:
+                config.write(cls.CONFIG_INI)
+        cls.server = tvx_client.ServerProcess(ARGS.server, ["0"], cwd=cwd)
         port = cls.server.wait_listening()
         assert port, cls.server.stop()
         cls.channel = grpc.insecure_channel("127.0.0.1:%d" % port)
@@ -337,7 +342,10 @@ class TableCase(unittest.TestCase):
             self.assertEqual(len(replies) - len(frames), expect.replies)
         if expect.result or expect.absent:
             self.assertTrue(replies, "a reply was expected")
-            last = replies[-1]
+            # The last reply that is no frame: a family may stream the
+            # frames of its closing exchange after the result.
+            results = [r for r in replies if not is_frame(r)]
+            last = results[-1] if results else replies[-1]
             for path, value in expect.result.items():
                 self.assertEqual(field(last, path), value, path)
             for path in expect.absent:

@@ -20,6 +20,8 @@ inline constexpr const char* kLogFileKey = "Log.file";
 inline constexpr const char* kDefaultLogFile = "tarvex_sdk";
 // The HLS secret of DLMS mechanisms 2 to 4 (32 hexadecimal digits; no default).
 inline constexpr const char* kDlmsHlsSecretKey = "Dlms.hls_secret";
+inline constexpr const char* kTolmNgFallbackHlsSecretKey = "Dlms.tolm_ng_fallback_hls_secret";
+inline constexpr const char* kTolmNgFallbackEkKey = "Dlms.tolm_ng_fallback_ek";
 // Invocation counters of ciphered DLMS associations, beside the configuration.
 inline constexpr const char* kDlmsCounterStateFileName = "dlms_counters.state";
 

@@ -1,10 +1,15 @@
 #pragma once
-// tvx.TolmNG: the Tolm NG and Tolm TM meters.  The generated base registers
-// every method; a method not yet built answers UNIMPLEMENTED.
+// tvx.TolmNG: the Tolm NG and Tolm TM meters over the shared runner.  The
+// generated base registers every method; a method not yet built answers
+// UNIMPLEMENTED.
 #include "tolm_ng/tolm_ng_service.grpc.pb.h"
 
 namespace tvx::tolm_ng {
 
-class TolmNgServiceImpl final : public tvx::TolmNG::Service {};
+class TolmNgServiceImpl final : public tvx::TolmNG::Service {
+ public:
+  grpc::Status GetDateTime(grpc::ServerContext* context, const TolmNGGetDateTimeRequest* request,
+                           grpc::ServerWriter<TolmNGGetDateTimeReply>* writer) override;
+};
 
 }  // namespace tvx::tolm_ng

@@ -1,0 +1,127 @@
+#include "controller/tolm_ng/tolm_ng_service.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "controller/dlms_kit/attribute_descriptor.h"
+#include "controller/dlms_kit/object_failures.h"
+#include "phy/phy_exceptions.h"
+#include "utils/text_encoding.h"
+
+namespace tvx::tolm_ng {
+namespace {
+
+constexpr const char* kClock = "0.0.1.0.0.255";
+constexpr std::uint16_t kDataClass = 1;
+constexpr std::uint16_t kClockClass = 8;
+constexpr std::uint8_t kValue = 2;
+constexpr std::uint8_t kTimeZone = 3;
+constexpr const char* kModel = "0.0.96.1.137.255";
+constexpr const char* kSerialNumber = "0.0.96.1.0.255";
+constexpr const char* kVersion = "0.0.96.1.146.255";
+constexpr const char* kFirmwareVersion = "0.1.96.1.146.255";
+constexpr const char* kTmVersion = "1.1.0.2.0.255";
+constexpr std::int16_t kMinutesPerHour = 60;
+
+const std::array<const char*, 7> kModels = {"1Z2I0", "1Z3I0", "2V3E0", "3D4O0", "2R3E0", "3Z4E0", "3V4O0"};
+
+std::string read_text_or(const std::function<std::string()>& read, const char* fallback) {
+  return dlms_kit::read_or<std::string>(read, [fallback] { return std::string(fallback); });
+}
+
+}  // namespace
+
+std::int32_t parse_model_code(const std::string& model) {
+  for (std::size_t i = 0; i < kModels.size(); ++i) {
+    if (model == kModels[i]) return static_cast<std::int32_t>(i + 1);
+  }
+  return 0;
+}
+
+TolmNgService::TolmNgService(sdk::dlms::DlmsClient& client, std::int32_t meter_type)
+    : client_(client), meter_type_(meter_type) {}
+
+void TolmNgService::connect() {
+  if (connected_) return;
+  connected_ = true;
+  try {
+    client_.connect();
+  } catch (const sdk::phy::PhyExceptionTimeout&) {
+    connected_ = false;
+    throw;
+  }
+}
+
+void TolmNgService::disconnect() {
+  connected_ = false;
+  client_.disconnect();
+}
+
+sdk::dlms::DlmsParser& TolmNgService::get(std::uint16_t class_id, const std::string& logical_name,
+                                          std::uint8_t attribute) {
+  auto holder = dlms_kit::make_attribute_descriptor(class_id, logical_name, attribute, 0, 1);
+  sdk::dlms::DlmsClientListenerEmpty quiet;
+  return client_.get(
+      *holder->descriptor, [](sdk::dlms::DlmsSerializer&) {}, quiet);
+}
+
+std::string TolmNgService::read_data_text(const std::string& logical_name, sdk::dlms::DlmsDataStringFormat format) {
+  return get(kDataClass, logical_name, kValue).read_value(format);
+}
+
+void TolmNgService::read_date_and_time(TolmNgHeader& header) {
+  const std::string text = read_text_or(
+      [this] { return get(kClockClass, kClock, kValue).read_value(sdk::dlms::DlmsDataStringFormat::DATE_TIME_FORMAT); },
+      "");
+  if (text.empty()) return;  // the clock refused: date and time stay as they were
+  // "date time": one blank appended, so a text without one gives an empty time.
+  const std::vector<std::string> pieces = sdk::utils::split_text(text + " ", " ");
+  if (pieces.size() < 2) return;
+  header.date = pieces[0];
+  header.time = pieces[1];
+}
+
+void TolmNgService::read_header() {
+  using Format = sdk::dlms::DlmsDataStringFormat;
+  read_date_and_time(header_);
+  header_.model = read_text_or([this] { return read_data_text(kModel, Format::DEFAULT_FORMAT); }, "");
+  if (!header_.model.empty()) header_.model_code = parse_model_code(header_.model);
+  header_.serial_number = read_text_or([this] { return read_data_text(kSerialNumber, Format::ASCII_FORMAT); }, "");
+  header_.version = read_text_or([this] { return read_data_text(kVersion, Format::HEX_FORMAT); }, "");
+  header_.firmware_version = read_text_or([this] { return read_data_text(kFirmwareVersion, Format::HEX_FORMAT); }, "-");
+}
+
+TolmNgDateTime TolmNgService::get_date_time() {
+  TolmNgDateTime result;
+  result.date_time = get(kClockClass, kClock, kValue).read_date_time();
+  const std::int16_t minutes = get(kClockClass, kClock, kTimeZone).read_long();
+  result.gmt = static_cast<std::int16_t>(minutes / kMinutesPerHour);  // C++ division truncates toward zero
+  return result;
+}
+
+TolmTmService::TolmTmService(sdk::dlms::DlmsClient& client) : TolmNgService(client, kTolmTmMeter) {}
+
+void TolmTmService::read_header() {
+  using Format = sdk::dlms::DlmsDataStringFormat;
+  read_date_and_time(tm_header_);
+  tm_header_.model = read_text_or([this] { return read_data_text(kModel, Format::DEFAULT_FORMAT); }, "");
+  if (!tm_header_.model.empty()) tm_header_.model_code = parse_model_code(tm_header_.model);
+  tm_header_.serial_number = read_text_or([this] { return read_data_text(kSerialNumber, Format::ASCII_FORMAT); }, "");
+  // Both texts are read, one GET each, from the one version object.
+  tm_header_.version = read_text_or([this] { return read_data_text(kTmVersion, Format::ASCII_FORMAT); }, "");
+  tm_header_.firmware_version = read_text_or([this] { return read_data_text(kTmVersion, Format::ASCII_FORMAT); }, "");
+}
+
+void make_tolm_ng_service(std::unique_ptr<TolmNgService>& holder, sdk::dlms::DlmsClient& client,
+                          std::int32_t meter_type) {
+  if (meter_type == kTolmTmMeter) {
+    holder = std::make_unique<TolmTmService>(client);
+  } else {
+    holder = std::make_unique<TolmNgService>(client, kTolmNgMeter);
+  }
+  holder->connect();
+  holder->read_header();
+}
+
+}  // namespace tvx::tolm_ng

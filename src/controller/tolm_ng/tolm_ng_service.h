@@ -1,0 +1,94 @@
+#pragma once
+// The Tolm NG device service: one object per call over the call's DLMS
+// client, one operation per device command.  TolmTmService is the same
+// driver for the Tolm TM variant.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "dlms/client/dlms_client.h"
+#include "dlms/parser.h"
+#include "utils/calendar.h"
+
+namespace tvx::tolm_ng {
+
+// Meter types of the requests' `meter_type`.
+inline constexpr std::int32_t kTolmNgMeter = 1;
+inline constexpr std::int32_t kTolmTmMeter = 2;
+
+// The meter's identification, read once per call and copied into every reply.
+struct TolmNgHeader {
+  std::string date;
+  std::string time;
+  std::string model;
+  std::string serial_number;
+  std::string version;
+  std::string firmware_version;
+  std::int32_t model_code = 0;  // 0 unknown, 1 to 7 by model text
+};
+
+// "1Z2I0" 1, "1Z3I0" 2, "2V3E0" 3, "3D4O0" 4, "2R3E0" 5, "3Z4E0" 6, "3V4O0" 7,
+// exactly as written; anything else 0.
+std::int32_t parse_model_code(const std::string& model);
+
+struct TolmNgDateTime {
+  sdk::utils::SdkDateTime date_time{};
+  std::optional<std::int16_t> gmt;  // whole hours
+};
+
+class TolmNgService {
+ public:
+  TolmNgService(sdk::dlms::DlmsClient& client, std::int32_t meter_type);
+  virtual ~TolmNgService() = default;
+  TolmNgService(const TolmNgService&) = delete;
+  TolmNgService& operator=(const TolmNgService&) = delete;
+
+  // Opens the association once; a time-out leaves it closed for a retry.
+  void connect();
+  // Releases the association; never raises.
+  void disconnect();
+  std::int32_t get_meter_type() const { return meter_type_; }
+
+  // Reads the identification.  A field whose object the meter refuses, or
+  // whose value does not decode, gets its fixed text; a transport,
+  // link or association failure ends the call.
+  virtual void read_header();
+  virtual const TolmNgHeader& get_header() const { return header_; }
+
+  // Clock time, then the time zone (minutes / 60, toward zero).
+  TolmNgDateTime get_date_time();
+
+ protected:
+  // One GET of (class, logical name, attribute); the parser is the client's.
+  sdk::dlms::DlmsParser& get(std::uint16_t class_id, const std::string& logical_name, std::uint8_t attribute);
+  // Attribute 2 of a data object as text in `format`.
+  std::string read_data_text(const std::string& logical_name, sdk::dlms::DlmsDataStringFormat format);
+  void read_date_and_time(TolmNgHeader& header);
+
+  sdk::dlms::DlmsClient& client_;
+  TolmNgHeader header_;
+
+ private:
+  std::int32_t meter_type_;
+  bool connected_ = false;
+};
+
+class TolmTmService : public TolmNgService {
+ public:
+  explicit TolmTmService(sdk::dlms::DlmsClient& client);
+  // Both version texts come from the one version object, as characters.
+  void read_header() override;
+  const TolmNgHeader& get_header() const override { return tm_header_; }
+
+ private:
+  TolmNgHeader tm_header_;
+};
+
+// The driver of the meter type (TolmTmService for 2), connected, header read.
+// A failure after the association opened leaves the service in `holder`, so
+// that its owner still closes the association.
+void make_tolm_ng_service(std::unique_ptr<TolmNgService>& holder, sdk::dlms::DlmsClient& client,
+                          std::int32_t meter_type);
+
+}  // namespace tvx::tolm_ng

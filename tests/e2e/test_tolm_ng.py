@@ -1,0 +1,148 @@
+"""tvx.TolmNG end to end: the server binary, a Python gRPC client and the
+DLMS meter simulator.  On the pseudo-terminal the meter is a Tolm NG
+(tests/sim/tables/tolm_ng.json, HDLC, LLS with client 3); on loopback TCP a
+Tolm TM (tests/sim/tables/tolm_tm.json, the wrapper, HLS-GMAC with client 1).
+One row per behaviour; every row runs on both unless it names one."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_table import Expect, Row, SimSpec, SimState, TableCase, SIM_DIR, main  # noqa: E402
+import e2e_table  # noqa: E402
+
+NG_TABLE = os.path.join(SIM_DIR, "tables", "tolm_ng.json")
+TM_TABLE = os.path.join(SIM_DIR, "tables", "tolm_tm.json")
+AK = "D0D1D2D3D4D5D6D7D8D9DADBDCDDDEDF"
+EK = "000102030405060708090A0B0C0D0E0F"
+FAMILY = "std.tolm_ng_exception.result"
+
+
+def info(m, phy, **overrides):
+    """The request envelope: a Tolm NG with LLS over HDLC on the pty, a Tolm TM
+    with HLS-GMAC over the wrapper on TCP; the meter at physical address 0x11."""
+    d = m.dlms
+    tcp = phy.HasField("tcp")
+    fields = dict(key_format=d.HEXADECIMAL, serie_number="11", broadcast=d.DISABLED)
+    if tcp:
+        fields.update(security_level=d.AUTHENTICATION_ENCRYPTION, authentication_mode=d.HLS_GMAC,
+                      communication_mode=d.WRAPPER, ak=AK, ek=EK)
+    else:
+        fields.update(security_level=d.NONE, authentication_mode=d.LLS, communication_mode=d.HDLC_ONLY,
+                      lls_password="3132333435363738")
+    fields.update(overrides)
+    settings = d.DlmsRequestInfo(**fields)
+    meter = m.utils.MeterType(type=m.utils.TOLM_TM if tcp else m.utils.TOLM_NG)
+    return m.utils.StandardRequest(phy=phy, dlms_settings=settings, meter_type=meter)
+
+
+def date_time(m, phy):
+    return m.date_time.TolmNGGetDateTimeRequest(info=info(m, phy))
+
+
+def date_time_with(**overrides):
+    return lambda m, phy: m.date_time.TolmNGGetDateTimeRequest(info=info(m, phy, **overrides))
+
+
+def no_transport(m, phy):
+    request = date_time(m, phy)
+    request.info.phy.Clear()
+    request.info.phy.send_callbacks = True
+    return request
+
+
+def missing_port(m, phy):
+    request = date_time(m, phy)
+    request.info.phy.serial.portname = "/dev/tvx-no-such-port"
+    return request
+
+
+def no_dlms_settings(m, phy):
+    request = date_time(m, phy)
+    request.info.ClearField("dlms_settings")
+    return request
+
+
+def reason(member, code, **more):
+    """One failure reply that ends the stream, with status OK."""
+    return Expect(replies=1, result={"oneof:resp": "std", "std.oneof:resp": member, "std.%s.result" % member: code},
+                  absent=["data"], **more)
+
+
+def kinds(replies):
+    return [r.WhichOneof("resp") if r.WhichOneof("resp") != "std" else r.std.WhichOneof("resp") for r in replies]
+
+
+def frames_then_data_then_closing(case, replies, events):
+    """Frames of the exchange, the one data reply, then on HDLC the frames of
+    the closing (DISC, UA); the wrapper closes without a frame."""
+    seen = kinds(replies)
+    case.assertEqual(seen.count("data"), 1, seen)
+    at = seen.index("data")
+    case.assertTrue(all(k in ("data_tx", "data_rx") for k in seen[:at] + seen[at + 1:]), seen)
+    case.assertGreater(at, 0, seen)
+    hdlc = any(name == "connected" for name, _ in events)
+    if hdlc:
+        case.assertEqual(seen[at + 1:], ["data_tx", "data_rx", "data_rx", "data_rx"][:len(seen) - at - 1], seen)
+        case.assertGreaterEqual(len(seen) - at - 1, 2, "the DISC and its UA follow the data reply: %s" % seen)
+    tx = [r.std.data_tx for r in replies if r.WhichOneof("resp") == "std" and r.std.WhichOneof("resp") == "data_tx"]
+    case.assertEqual(tx[0].protocol, "DLMS/COSEM")
+
+
+NG_HEADER = {"data.header.model": "3Z4E0", "data.header.serial_number": "TNG00012345",
+             "data.header.version": "XR44176V02R001M007(24020417)", "data.header.firmware_version": "0102A0FF",
+             "data.header.date": "05/03/2024"}
+TM_HEADER = {"data.header.model": "3D4O0", "data.header.serial_number": "TNG00012345",
+             "data.header.version": "TM01.00.05", "data.header.firmware_version": "TM01.00.05",
+             "data.header.date": "05/03/2024"}
+CLOCK = {"data.date_time.date.day": "05", "data.date_time.date.month": "03", "data.date_time.date.year": "2024",
+         "data.date_time.time.hour": "07"}
+
+ROWS = [
+    Row("GetDateTime on a Tolm NG: header, clock and zone -180 minutes as gmt -3", "GetDateTime", date_time,
+        transports=("pty",),
+        expect=Expect(replies=1, result=dict(NG_HEADER, **CLOCK, **{"data.gmt": -3}),
+                      check=frames_then_data_then_closing, events=["disconnected"])),
+    Row("GetDateTime on a Tolm TM: both versions from the one object, zone 330 minutes as gmt 5", "GetDateTime",
+        date_time, transports=("tcp",),
+        expect=Expect(replies=1, result=dict(TM_HEADER, **CLOCK, **{"data.gmt": 5}),
+                      check=frames_then_data_then_closing, events=["released"])),
+    Row("without send_callbacks and advanced_log only the data reply is streamed", "GetDateTime", date_time,
+        send_callbacks=False, expect=Expect(frames=False, replies=1, result={"oneof:resp": "data"})),
+    Row("a request naming no transport: PHY_ERROR_UNKNOWN_PHY", "GetDateTime", no_transport,
+        expect=reason("phy_exception", 3, frames=False)),
+    Row("a serial port that is not there: PHY_ERROR_COULD_NOT_OPEN", "GetDateTime", missing_port,
+        transports=("pty",), expect=reason("phy_exception", 2, frames=False, no_events=["connected"])),
+    Row("no dlms_settings: the authentication mode is refused before anything is sent", "GetDateTime",
+        no_dlms_settings, expect=reason("dlms_exception", 8, frames=False, no_events=["connected", "aarq"])),
+    Row("mechanism 5 without ek: DLMS_SETTINGS_ERROR_INVALID_EK_KEY, nothing sent", "GetDateTime",
+        date_time_with(authentication_mode=2 + 1, security_level=4, ak=AK, ek=""),
+        expect=reason("dlms_exception", 2, frames=False, no_events=["connected", "aarq"])),
+    Row("a meter silent on the clock read: PHY_ERROR_TIMEOUT and no data", "GetDateTime", date_time,
+        sim=SimState(faults=["silence:on=get,nth=6,count=0"]), timeout_in_seconds=1, transports=("pty",),
+        expect=reason("phy_exception", 1)),
+    Row("a link answer from another client's address: HDLC_INVALID_CLIENT_ADDRESS_VALUE", "GetDateTime",
+        date_time, transports=("pty",), sim=SimState(faults=["wrong_client:on=ua"]),
+        expect=reason("hdlc_exception", 4)),
+    Row("a link answer with a bad FCS is line noise: the call ends with PHY_ERROR_TIMEOUT", "GetDateTime",
+        date_time, transports=("pty",), sim=SimState(faults=["bad_fcs:on=ua"]), timeout_in_seconds=1,
+        expect=reason("phy_exception", 1)),
+    Row("a wrong LLS password: the meter refuses the association", "GetDateTime",
+        date_time_with(lls_password="3030303030303030"), transports=("pty",),
+        expect=reason("dlms_exception", 28, events=["aarq"])),
+]
+
+
+class TolmNg(TableCase):
+    SERVICE = ("tolm_ng.tolm_ng_service_pb2_grpc", "TolmNGStub")
+    PROTO_DIRS = ["phy", "protocols", "utils", "tolm_ng"]
+    MODULES = {"dlms": "protocols.dlms_messages_pb2", "utils": "tolm_ng.utils_tolm_ng_pb2",
+               "date_time": "tolm_ng.commands.get_date_time_pb2"}
+    SIM = {"pty": SimSpec([SIM_DIR + "/dlms_sim.py", "--objects", NG_TABLE]),
+           "tcp": SimSpec([SIM_DIR + "/dlms_sim.py", "--objects", TM_TABLE], tcp_args=["--link", "wrapper"])}
+    ROWS = ROWS
+
+
+TolmNg.run_everywhere()
+
+if __name__ == "__main__":
+    main()
