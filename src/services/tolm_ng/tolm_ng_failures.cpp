@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "call/dlms_layer_reasons.h"
 #include "call/phy_exception_result.h"
+#include "controller/dlms_kit/stack_reason_fields.h"
 #include "controller/tolm_ng/tolm_ng_exceptions.h"
 #include "tolm_ng/tolm_ng_exceptions.pb.h"
 
@@ -480,8 +480,8 @@ const DeviceRow device_rows[] = {
 
 std::optional<runner::Outcome> stack_outcome(const std::exception& failure) {
   if (const auto phy = tvx::phy::phy_layer_result(failure)) return runner::reply_code(kPhyField, *phy);
-  if (const auto reason = tvx::call::dlms_layer_reason(failure)) {
-    return runner::reply_code(tvx::call::dlms_layer_field(reason->member), reason->code);
+  if (const auto reason = dlms_kit::dlms_stack_reason(failure)) {
+    return runner::reply_code(dlms_kit::stack_reason_field(reason->member), reason->code);
   }
   return std::nullopt;
 }
