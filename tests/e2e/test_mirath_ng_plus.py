@@ -191,6 +191,16 @@ ROWS = [
                              [("18", "00"), ("21", "00"), ("00", "00"), ("00", "00")]),
             case.assertEqual([(p.hour, p.minute) for p in replies[-1].data.tariff_d][:2],
                              [("06", "00"), ("18", "30")])))),
+    # Byte 149 = 1 (active reading), byte 255 bit 0 clear (the fourth post
+    # disabled: a set bit enables it); of the mode bytes 4, 4, 6 only 6 is a
+    # segment code (off-peak and reserved), the others read as undefined.
+    Row("reserved time", "GetReservedTime", build("MirathNgPlusGetReservedTimeRequest"), sim=version("0201"),
+        expect=Expect(result={"data.reserved_time.reserved_schedule_condition": 2,
+                              "data.reserved_time.schedule_d_fourth_post_condition": 2})),
+    Row("segment modes of Saturdays, Sundays and holidays", "GetSegmentsSchedulesSatSunHolidays",
+        build("MirathNgPlusGetSegmentsSchedulesSatSunHolidaysRequest"),
+        expect=Expect(result={"data.saturdays_operation_mode": 1, "data.sundays_operation_mode": 1,
+                              "data.holidays_operation_mode": 4})),
     Row("a request without info reaches no transport", "GetCurrentParameters",
         empty("MirathNgPlusCurrentParametersRequest"),
         expect=Expect(frames=False, replies=1, result={PHY: 3},
@@ -218,7 +228,8 @@ class MirathNgPlus(TableCase):
                "time": "mirath_ng_plus.time_pb2", "summer_time": "mirath_ng_plus.summer_time_pb2",
                "national_holidays": "mirath_ng_plus.national_holidays_pb2",
                "extended_holidays": "mirath_ng_plus.extended_holidays_pb2",
-               "holidays": "mirath_ng_plus.holidays_pb2", "schedules_segments": "mirath_ng_plus.schedules_segments_pb2"}
+               "holidays": "mirath_ng_plus.holidays_pb2", "reserved_time": "mirath_ng_plus.reserved_time_pb2",
+               "segments": "mirath_ng_plus.segments_schedules_sat_sun_holidays_pb2", "schedules_segments": "mirath_ng_plus.schedules_segments_pb2"}
     SIM = SimSpec([SIM_DIR + "/abnt_sim.py", "--table", TABLE_PATH])
     ROWS = ROWS
 

@@ -7,6 +7,7 @@
 #include "controller/abnt_kit/kit_exceptions.h"
 #include "controller/mirath_ng_plus/code_maps.h"
 #include "controller/mirath_ng_plus/mirath_ng_plus_dev_service.h"
+#include "controller/mirath_ng_plus/text_helpers.h"
 
 namespace tvx::mirath_ng_plus {
 namespace {
@@ -152,9 +153,19 @@ TEST(MirathNgPlusCodeMaps, ScreensAndDigits) {
   EXPECT_EQ(segments_mode_to_proto(8), 0);
 }
 
-TEST(MirathNgPlusReadings, ScaledPulses) {
+TEST(MirathNgPlusTexts, PulsesDatesAndPieces) {
   EXPECT_NEAR(text_to_scaled_float("000123"), 1.968f, 1e-5f);
   EXPECT_EQ(text_to_scaled_float("x"), 0.0f);
+  using Pieces = std::vector<std::string>;
+  EXPECT_EQ(split_delimited_text("12/05/24", "/"), (Pieces{"12", "05", "24"}));
+  EXPECT_EQ(split_delimited_text("120524", "/"), (Pieces{"120524"}));
+  EXPECT_EQ(split_delimited_text("12//24/", "/"), (Pieces{"12", "", "24", ""}));
+  EXPECT_EQ(split_delimited_text("", "/"), (Pieces{""}));
+  EXPECT_FALSE(sdk::utils::date_is_valid(parse_date_text("00/00/2000")));
+  EXPECT_FALSE(sdk::utils::date_is_valid(parse_date_text("__/__/__")));
+  EXPECT_FALSE(sdk::utils::date_is_valid(parse_date_text("01/01/67536"))) << "no year wraps into range";
+  EXPECT_TRUE(sdk::utils::date_is_valid(parse_date_text("03/05/2024")));
+  EXPECT_THROW(parse_date_text("03/05"), std::out_of_range);
 }
 
 }  // namespace

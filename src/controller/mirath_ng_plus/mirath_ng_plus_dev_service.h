@@ -96,8 +96,4 @@ std::unique_ptr<MirathNgPlusDevService> make_mirath_ng_plus_dev_service(const sd
 // zeros: 12 05 AB gives "125ab".
 std::string reader_text(const std::array<std::uint8_t, 3>& reader_number);
 
-// A pulse text as kilowatts: the number times 4 x 0.001 x 60 / 15 in single
-// precision; 0 when the text is no number.
-float text_to_scaled_float(const std::string& text);
-
 }  // namespace tvx::mirath_ng_plus

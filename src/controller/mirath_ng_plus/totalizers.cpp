@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controller/mirath_ng_plus/mirath_ng_plus_dev_service.h"
+#include "controller/mirath_ng_plus/text_helpers.h"
 #include "utils/calendar.h"
 
 namespace tvx::mirath_ng_plus {
@@ -24,38 +25,8 @@ sdk::abnt::AbntPayload group_word(std::uint16_t group) {
 
 void no_data(sdk::abnt::AbntSerializer&) {}
 
-// A decimal text as a number; 0 for anything that is none, and for a year
-// that no date of the meter can have (so it never wraps into one).
-unsigned long text_to_ulong_or_zero(const std::string& text) {
-  try {
-    std::size_t used = 0;
-    const unsigned long value = std::stoul(text, &used, 10);
-    return value <= 9999 ? value : 0;
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
-std::vector<std::string> split_at_slash(const std::string& text) {
-  std::vector<std::string> parts;
-  std::size_t from = 0;
-  for (std::size_t at = text.find('/'); at != std::string::npos; at = text.find('/', from)) {
-    parts.push_back(text.substr(from, at - from));
-    from = at + 1;
-  }
-  parts.push_back(text.substr(from));
-  return parts;
-}
-
 // "DD/MM/YYYY" that names a real date of 2000-2099.
-bool is_valid_date_text(const std::string& text) {
-  const std::vector<std::string> parts = split_at_slash(text);
-  if (parts.size() < 3) throw std::out_of_range("invalid vector subscript");
-  const auto day = static_cast<std::uint8_t>(std::min(text_to_ulong_or_zero(parts[0]), 255UL));
-  const auto month = static_cast<std::uint8_t>(std::min(text_to_ulong_or_zero(parts[1]), 255UL));
-  const auto year = static_cast<std::uint16_t>(text_to_ulong_or_zero(parts[2]));
-  return sdk::utils::date_is_valid(sdk::utils::make_date(year, month, day));
-}
+bool is_valid_date_text(const std::string& text) { return sdk::utils::date_is_valid(parse_date_text(text)); }
 
 DemandTotalizerEntry demand_entry(const std::string& pulses) {
   return DemandTotalizerEntry{"0000" + pulses, text_to_scaled_float(pulses), std::nullopt, std::nullopt};
@@ -70,15 +41,6 @@ DemandTotalizerEntry dated_demand_entry(const std::string& pulses, const std::st
 }
 
 }  // namespace
-
-float text_to_scaled_float(const std::string& text) {
-  try {
-    const float x = std::stof(text);
-    return x * 4.0f * 0.001f * 60.0f / 15.0f;
-  } catch (const std::exception&) {
-    return 0.0f;
-  }
-}
 
 void MirathNgPlusDevService::make_totalizers(sdk::abnt::AbntClient& client, TotalizerCtx& result,
                                              const ChannelGroup& group) {

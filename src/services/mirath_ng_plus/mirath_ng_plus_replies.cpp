@@ -104,4 +104,28 @@ MirathNgPlusGetSchedulesSegmentsReply convert_get_schedules_segments_reply(const
   return reply;
 }
 
+MirathNgPlusGetReservedTimeReply convert_get_reserved_time_reply(const MeterIdentificationStrings& texts,
+                                                                 const ReservedTime& reserved) {
+  MirathNgPlusGetReservedTimeReply reply;
+  fill_reply_header(reply, texts);
+  auto& params = *reply.mutable_data()->mutable_reserved_time();
+  params.set_reserved_schedule_condition(static_cast<tvx::proto::abnt::AbntReadingConditionOfReservedTimeProto>(
+      abnt_kit::enum_1_2_else_0(reserved.reserved_schedule_condition)));
+  params.set_schedule_d_fourth_post_condition(static_cast<tvx::proto::abnt::AbntEnabledDisabledProto>(
+      abnt_kit::enum_0_to_1_1_to_2_else_0(reserved.schedule_d_fourth_post_condition)));
+  return reply;
+}
+
+MirathNgPlusGetSegmentsSchedulesSatSunHolidaysReply convert_get_segments_schedules_reply(
+    const MeterIdentificationStrings& texts, const SegmentsSchedulesSatSunHolidays& modes) {
+  using Mode = tvx::proto::abnt::AbntSegmentsSchedulesOperationModeProto;
+  MirathNgPlusGetSegmentsSchedulesSatSunHolidaysReply reply;
+  fill_reply_header(reply, texts);
+  auto& data = *reply.mutable_data();
+  data.set_saturdays_operation_mode(static_cast<Mode>(abnt_kit::enum_plus_one<4>(modes.saturdays_operation_mode)));
+  data.set_sundays_operation_mode(static_cast<Mode>(abnt_kit::enum_plus_one<4>(modes.sundays_operation_mode)));
+  data.set_holidays_operation_mode(static_cast<Mode>(abnt_kit::enum_plus_one<4>(modes.holidays_operation_mode)));
+  return reply;
+}
+
 }  // namespace tvx::mirath_ng_plus

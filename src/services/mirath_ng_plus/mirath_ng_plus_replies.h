@@ -6,7 +6,9 @@
 #include "mirath_ng_plus/extended_holidays.pb.h"
 #include "mirath_ng_plus/holidays.pb.h"
 #include "mirath_ng_plus/national_holidays.pb.h"
+#include "mirath_ng_plus/reserved_time.pb.h"
 #include "mirath_ng_plus/schedules_segments.pb.h"
+#include "mirath_ng_plus/segments_schedules_sat_sun_holidays.pb.h"
 #include "mirath_ng_plus/summer_time.pb.h"
 #include "mirath_ng_plus/time.pb.h"
 
@@ -24,5 +26,9 @@ MirathNgPlusHolidaysReply convert_holidays_reply(const MeterIdentificationString
                                                  const HolidaysReading& holidays);
 MirathNgPlusGetSchedulesSegmentsReply convert_get_schedules_segments_reply(const MeterIdentificationStrings& texts,
                                                                            const SchedulesSegments& segments);
+MirathNgPlusGetReservedTimeReply convert_get_reserved_time_reply(const MeterIdentificationStrings& texts,
+                                                                 const ReservedTime& reserved);
+MirathNgPlusGetSegmentsSchedulesSatSunHolidaysReply convert_get_segments_schedules_reply(
+    const MeterIdentificationStrings& texts, const SegmentsSchedulesSatSunHolidays& modes);
 
 }  // namespace tvx::mirath_ng_plus

@@ -64,6 +64,24 @@ grpc::Status MirathNgPlusServiceImpl::GetNationalHolidays(
   });
 }
 
+grpc::Status MirathNgPlusServiceImpl::GetReservedTime(grpc::ServerContext* context,
+                                                      const MirathNgPlusGetReservedTimeRequest* request,
+                                                      grpc::ServerWriter<MirathNgPlusGetReservedTimeReply>* writer) {
+  return run_mirath_ng_plus_read(*context, *writer, *request, [](Dev& s) {
+    const ReservedTime reserved = s.reserved_time();
+    return convert_get_reserved_time_reply(s.answer_header(), reserved);
+  });
+}
+
+grpc::Status MirathNgPlusServiceImpl::GetSegmentsSchedulesSatSunHolidays(
+    grpc::ServerContext* context, const MirathNgPlusGetSegmentsSchedulesSatSunHolidaysRequest* request,
+    grpc::ServerWriter<MirathNgPlusGetSegmentsSchedulesSatSunHolidaysReply>* writer) {
+  return run_mirath_ng_plus_read(*context, *writer, *request, [](Dev& s) {
+    const SegmentsSchedulesSatSunHolidays modes = s.segments_schedules_sat_sun_holidays();
+    return convert_get_segments_schedules_reply(s.answer_header(), modes);
+  });
+}
+
 grpc::Status MirathNgPlusServiceImpl::GetSchedulesSegments(
     grpc::ServerContext* context, const MirathNgPlusGetSchedulesSegmentsRequest* request,
     grpc::ServerWriter<MirathNgPlusGetSchedulesSegmentsReply>* writer) {

@@ -20,6 +20,11 @@ class MirathNgPlusServiceImpl final : public tvx::MirathNgPlus::Service {
                            grpc::ServerWriter<MirathNgPlusHolidaysReply>* writer) override;
   grpc::Status GetNationalHolidays(grpc::ServerContext* context, const MirathNgPlusGetNationalHolidaysRequest* request,
                                    grpc::ServerWriter<MirathNgPlusGetNationalHolidaysReply>* writer) override;
+  grpc::Status GetReservedTime(grpc::ServerContext* context, const MirathNgPlusGetReservedTimeRequest* request,
+                               grpc::ServerWriter<MirathNgPlusGetReservedTimeReply>* writer) override;
+  grpc::Status GetSegmentsSchedulesSatSunHolidays(
+      grpc::ServerContext* context, const MirathNgPlusGetSegmentsSchedulesSatSunHolidaysRequest* request,
+      grpc::ServerWriter<MirathNgPlusGetSegmentsSchedulesSatSunHolidaysReply>* writer) override;
   grpc::Status GetSchedulesSegments(grpc::ServerContext* context,
                                     const MirathNgPlusGetSchedulesSegmentsRequest* request,
                                     grpc::ServerWriter<MirathNgPlusGetSchedulesSegmentsReply>* writer) override;
