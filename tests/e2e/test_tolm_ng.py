@@ -5,10 +5,15 @@ Tolm TM (tests/sim/tables/tolm_tm.json, the wrapper, HLS-GMAC with client 1).
 One row per behaviour; every row runs on both unless it names one."""
 import os
 import sys
+import tempfile
+import unittest
+
+import grpc
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_table import Expect, Row, SimSpec, SimState, TableCase, SIM_DIR, main  # noqa: E402
 import e2e_table  # noqa: E402
+import tvx_client  # noqa: E402
 
 NG_TABLE = os.path.join(SIM_DIR, "tables", "tolm_ng.json")
 TM_TABLE = os.path.join(SIM_DIR, "tables", "tolm_tm.json")
@@ -41,6 +46,10 @@ def date_time(m, phy):
 
 def date_time_with(**overrides):
     return lambda m, phy: m.date_time.TolmNGGetDateTimeRequest(info=info(m, phy, **overrides))
+
+
+def constants(m, phy):
+    return m.constants.TolmNGGetMultiplicationConstantsRequest(info=info(m, phy))
 
 
 def no_transport(m, phy):
@@ -91,7 +100,7 @@ def frames_then_data_then_closing(case, replies, events):
 NG_HEADER = {"data.header.model": "3Z4E0", "data.header.serial_number": "TNG00012345",
              "data.header.version": "XR44176V02R001M007(24020417)", "data.header.firmware_version": "0102A0FF",
              "data.header.date": "05/03/2024"}
-TM_HEADER = {"data.header.model": "3D4O0", "data.header.serial_number": "TNG00012345",
+TM_HEADER = {"data.header.model": "3Z4E0", "data.header.serial_number": "TNG00012345",
              "data.header.version": "TM01.00.05", "data.header.firmware_version": "TM01.00.05",
              "data.header.date": "05/03/2024"}
 CLOCK = {"data.date_time.date.day": "05", "data.date_time.date.month": "03", "data.date_time.date.year": "2024",
@@ -106,6 +115,19 @@ ROWS = [
         date_time, transports=("tcp",),
         expect=Expect(replies=1, result=dict(TM_HEADER, **CLOCK, **{"data.gmt": 5}),
                       check=frames_then_data_then_closing, events=["released"])),
+    Row("GetMultiplicationConstants on a 3Z4E0 Tolm NG: four ratios and the display's PRIMARY", "GetMultiplicationConstants",
+        constants, transports=("pty",), expect=Expect(replies=1, result=dict(NG_HEADER, **{
+            "data.constants.rtc_numerator": "200", "data.constants.rtc_denominator": "5",
+            "data.constants.rtp_numerator": "13800", "data.constants.rtp_denominator": "115",
+            "data.constants.exhibition_type_display": 1}))),
+    Row("GetMultiplicationConstants on a Tolm TM of the same model: no exhibition type read", "GetMultiplicationConstants",
+        constants, transports=("tcp",), expect=Expect(replies=1, result=dict(TM_HEADER, **{
+            "data.constants.rtc_numerator": "200", "data.constants.rtp_denominator": "115",
+            "data.constants.exhibition_type_display": 0}), check=lambda case, replies, events: case.assertNotIn(
+                "0.0.96.2.238.255", [f.get("ln") for name, f in events if name == "get"]))),
+    Row("GetMultiplicationConstants: a refused ratio ends the call with its DLMS reason", "GetMultiplicationConstants",
+        constants, sim=SimState(commands=["REFUSE get 1.0.0.4.3.255 2 3"]), transports=("pty",),
+        expect=reason("dlms_exception", 46, events=["get"])),  # read-write-denied; no later row reads it
     Row("without send_callbacks and advanced_log only the data reply is streamed", "GetDateTime", date_time,
         send_callbacks=False, expect=Expect(frames=False, replies=1, result={"oneof:resp": "data"})),
     Row("a request naming no transport: PHY_ERROR_UNKNOWN_PHY", "GetDateTime", no_transport,
@@ -136,13 +158,126 @@ class TolmNg(TableCase):
     SERVICE = ("tolm_ng.tolm_ng_service_pb2_grpc", "TolmNGStub")
     PROTO_DIRS = ["phy", "protocols", "utils", "tolm_ng"]
     MODULES = {"dlms": "protocols.dlms_messages_pb2", "utils": "tolm_ng.utils_tolm_ng_pb2",
-               "date_time": "tolm_ng.commands.get_date_time_pb2"}
+               "date_time": "tolm_ng.commands.get_date_time_pb2",
+               "constants": "tolm_ng.commands.get_multiplication_constants_pb2"}
     SIM = {"pty": SimSpec([SIM_DIR + "/dlms_sim.py", "--objects", NG_TABLE]),
            "tcp": SimSpec([SIM_DIR + "/dlms_sim.py", "--objects", TM_TABLE], tcp_args=["--link", "wrapper"])}
     ROWS = ROWS
 
+    def test_a_cancelled_call_frees_the_line_at_once(self):
+        """The client goes while the meter keeps silent; a second call on the
+        same line right after succeeds."""
+        for transport, sim in self.sims.items():
+            with self.subTest(transport=transport):
+                sim.command("FAULT silence:on=get,count=0")
+                mark = sim.mark()
+                call = self.stub.GetDateTime(date_time(self.modules, sim.phy(self.modules)), timeout=30)
+                sim.wait_event("get", since=mark)
+                call.cancel()
+                sim.command("CLEAR")
+                replies = list(self.stub.GetDateTime(date_time(self.modules, sim.phy(self.modules, False)),
+                                                     timeout=30))
+                self.assertEqual(len(replies), 1)
+                self.assertEqual(replies[0].data.header.serial_number, "TNG00012345")
+
 
 TolmNg.run_everywhere()
+
+# The simulator's HLS secret and EK (tests/sim/dlmssim/config.py): the
+# server's fallback secrets when the meter is to accept mechanism 3.
+FALLBACK_INI = ("[Dlms]\ntolm_ng_fallback_hls_secret = 00112233445566778899AABBCCDDEEFF\n"
+                "tolm_ng_fallback_ek = 000102030405060708090A0B0C0D0E0F\n")
+
+
+class TolmNgFallback(unittest.TestCase):
+    """A Tolm TM over TCP that refuses HLS-GMAC (mechanism 5): asked again
+    with mechanism 3 only when the request sets broadcast, the meter refused,
+    and the server has both fallback secrets."""
+
+    @classmethod
+    def setUpClass(cls):
+        args = e2e_table.ARGS
+        stubs = tempfile.mkdtemp(prefix="tvx-stubs-")
+        tvx_client.generate_stubs(args.proto_root, e2e_table.schema_files(args.proto_root, TolmNg.PROTO_DIRS), stubs)
+        cls.modules = e2e_table.Modules(dict({"phy": "phy.phy_layer_messages_pb2"}, **TolmNg.MODULES))
+        cls.servers, cls.stubs, cls.channels = [], {}, []
+        for name, ini in (("configured", FALLBACK_INI), ("unconfigured", None)):
+            cwd = tempfile.mkdtemp(prefix="tvx-e2e-")
+            if ini:
+                with open(os.path.join(cwd, "config.ini"), "w") as config:
+                    config.write(ini)
+            server = tvx_client.ServerProcess(args.server, ["0"], cwd=cwd)
+            port = server.wait_listening()
+            assert port, server.stop()
+            channel = grpc.insecure_channel("127.0.0.1:%d" % port)
+            grpc.channel_ready_future(channel).result(timeout=e2e_table.EVENT_DEADLINE)
+            cls.servers.append(server)
+            cls.channels.append(channel)
+            cls.stubs[name] = tvx_client.load("tolm_ng.tolm_ng_service_pb2_grpc").TolmNGStub(channel)
+
+    @classmethod
+    def tearDownClass(cls):
+        for channel in cls.channels:
+            channel.close()
+        for server in cls.servers:
+            server.stop()
+
+    def meter(self, mechanisms):
+        sim = SimSpec([SIM_DIR + "/dlms_sim.py", "--objects", TM_TABLE],
+                      tcp_args=["--link", "wrapper", "--set", 'client_mechanisms={"1": %s}' % mechanisms]).start("tcp")
+        self.addCleanup(sim.stop)
+        return sim
+
+    def call(self, server, sim, broadcast=True, timeout_in_seconds=None):
+        d = self.modules.dlms
+        request = date_time_with(broadcast=d.ENABLED if broadcast else d.DISABLED)(
+            self.modules, sim.phy(self.modules, False, timeout_in_seconds))
+        replies, code, _ = e2e_table.call(self.stubs[server], "GetDateTime", request)
+        self.assertEqual(code, grpc.StatusCode.OK)
+        self.assertEqual(len(replies), 1)
+        return replies[0]
+
+    def associations(self, sim, count):
+        """The mechanisms of the AARQs the meter saw, once `count` have come."""
+        def check(events):
+            seen = [f["mechanism"] for name, f in events if name == "aarq"]
+            self.assertGreaterEqual(len(seen), count)
+            return seen
+        return sim.eventually(0, check)
+
+    def test_accepted_on_mechanism_3(self):
+        sim = self.meter("[3]")
+        reply = self.call("configured", sim)
+        self.assertEqual(reply.WhichOneof("resp"), "data")
+        self.assertEqual(reply.data.header.model, "3Z4E0")
+        self.assertEqual(self.associations(sim, 2), ["5", "3"])
+
+    def test_refused_again_ends_with_the_second_refusal(self):
+        sim = self.meter("[]")
+        reply = self.call("configured", sim)
+        self.assertEqual(reply.std.WhichOneof("resp"), "dlms_exception")
+        self.assertEqual(self.associations(sim, 2), ["5", "3"])
+
+    def test_without_broadcast_the_refusal_stands(self):
+        sim = self.meter("[3]")
+        reply = self.call("configured", sim, broadcast=False)
+        self.assertEqual(reply.std.WhichOneof("resp"), "dlms_exception")
+        self.assertEqual(self.associations(sim, 1), ["5"])
+
+    def test_a_server_without_the_secrets_asks_once(self):
+        sim = self.meter("[3]")
+        reply = self.call("unconfigured", sim)
+        self.assertEqual(reply.std.WhichOneof("resp"), "dlms_exception")
+        self.assertEqual(self.associations(sim, 1), ["5"])
+
+    def test_a_silent_meter_ends_with_its_time_out_and_no_second_mechanism(self):
+        sim = self.meter("[3]")
+        sim.command("FAULT silence:on=aare,count=0")
+        reply = self.call("configured", sim, timeout_in_seconds=1)
+        self.assertEqual(reply.std.WhichOneof("resp"), "phy_exception")
+        self.assertEqual(reply.std.phy_exception.result, 1)
+        # The client's own repeats of the AARQ, never mechanism 3.
+        self.assertEqual(set(self.associations(sim, 1)), {"5"})
 
 if __name__ == "__main__":
     main()

@@ -23,6 +23,11 @@ constexpr const char* kVersion = "0.0.96.1.146.255";
 constexpr const char* kFirmwareVersion = "0.1.96.1.146.255";
 constexpr const char* kTmVersion = "1.1.0.2.0.255";
 constexpr std::int16_t kMinutesPerHour = 60;
+constexpr const char* kRtcNumerator = "1.0.0.4.2.255";
+constexpr const char* kRtcDenominator = "1.0.0.4.5.255";
+constexpr const char* kRtpNumerator = "1.0.0.4.3.255";
+constexpr const char* kRtpDenominator = "1.0.0.4.6.255";
+constexpr const char* kExhibitionType = "0.0.96.2.238.255";
 
 const std::array<const char*, 7> kModels = {"1Z2I0", "1Z3I0", "2V3E0", "3D4O0", "2R3E0", "3Z4E0", "3V4O0"};
 
@@ -98,6 +103,19 @@ TolmNgDateTime TolmNgService::get_date_time() {
   const std::int16_t minutes = get(kClockClass, kClock, kTimeZone).read_long();
   result.gmt = static_cast<std::int16_t>(minutes / kMinutesPerHour);  // C++ division truncates toward zero
   return result;
+}
+
+TolmNgMultiplicationConstants TolmNgService::get_multiplication_constants() {
+  TolmNgMultiplicationConstants constants;
+  constants.rtc_numerator = get(kDataClass, kRtcNumerator, kValue).read_double_long_unsigned();
+  constants.rtc_denominator = get(kDataClass, kRtcDenominator, kValue).read_double_long_unsigned();
+  constants.rtp_numerator = get(kDataClass, kRtpNumerator, kValue).read_double_long_unsigned();
+  constants.rtp_denominator = get(kDataClass, kRtpDenominator, kValue).read_double_long_unsigned();
+  // A Tolm TM session counts as model code 0 here, whatever its model text.
+  if (meter_type_ == kTolmNgMeter && header_.model_code == kExhibitionTypeModelCode) {
+    constants.exhibition_type_display = get(kDataClass, kExhibitionType, kValue).read_unsigned();
+  }
+  return constants;
 }
 
 TolmTmService::TolmTmService(sdk::dlms::DlmsClient& client) : TolmNgService(client, kTolmTmMeter) {}

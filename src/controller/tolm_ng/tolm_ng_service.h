@@ -37,6 +37,19 @@ struct TolmNgDateTime {
   std::optional<std::int16_t> gmt;  // whole hours
 };
 
+// The instrument-transformer ratios; the exhibition type only where the
+// meter has one (a Tolm NG of model code 6).
+struct TolmNgMultiplicationConstants {
+  std::optional<std::uint32_t> rtc_numerator;
+  std::optional<std::uint32_t> rtc_denominator;
+  std::optional<std::uint32_t> rtp_numerator;
+  std::optional<std::uint32_t> rtp_denominator;
+  std::optional<std::uint8_t> exhibition_type_display;
+};
+
+// Model code of the only model whose display has an exhibition type.
+inline constexpr std::int32_t kExhibitionTypeModelCode = 6;
+
 class TolmNgService {
  public:
   TolmNgService(sdk::dlms::DlmsClient& client, std::int32_t meter_type);
@@ -58,6 +71,9 @@ class TolmNgService {
 
   // Clock time, then the time zone (minutes / 60, toward zero).
   TolmNgDateTime get_date_time();
+  // RTC numerator and denominator, RTP numerator and denominator, then the
+  // exhibition type on a Tolm NG of model code 6; no read falls back.
+  TolmNgMultiplicationConstants get_multiplication_constants();
 
  protected:
   // One GET of (class, logical name, attribute); the parser is the client's.

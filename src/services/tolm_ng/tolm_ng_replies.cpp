@@ -31,4 +31,34 @@ TolmNGGetDateTimeReply make_date_time_reply(const TolmNgHeader& header, const To
   return reply;
 }
 
+TolmNGExhibitionTypeDisplayProto to_exhibition_type(std::uint8_t value) {
+  switch (value) {
+    case 1:
+      return PRIMARY;
+    case 0:
+      return SECUNDARY;
+    default:
+      return UNKNOWN_EXHIBITION_TYPE;
+  }
+}
+
+TolmNGGetMultiplicationConstantsReply make_multiplication_constants_reply(
+    const TolmNgHeader& header, const TolmNgMultiplicationConstants& constants) {
+  TolmNGGetMultiplicationConstantsReply reply;
+  auto& data = *reply.mutable_data();
+  fill_header(*data.mutable_header(), header);
+  auto& out = *data.mutable_constants();
+  const auto text = [](const std::optional<std::uint32_t>& value) {
+    return value ? fmt::format("{:01d}", *value) : std::string();
+  };
+  out.set_rtc_numerator(text(constants.rtc_numerator));
+  out.set_rtc_denominator(text(constants.rtc_denominator));
+  out.set_rtp_numerator(text(constants.rtp_numerator));
+  out.set_rtp_denominator(text(constants.rtp_denominator));
+  if (constants.exhibition_type_display) {
+    out.set_exhibition_type_display(to_exhibition_type(*constants.exhibition_type_display));
+  }
+  return reply;
+}
+
 }  // namespace tvx::tolm_ng

@@ -2,6 +2,7 @@
 // Device results to Tolm NG replies.
 #include "controller/tolm_ng/tolm_ng_service.h"
 #include "tolm_ng/commands/get_date_time.pb.h"
+#include "tolm_ng/commands/get_multiplication_constants.pb.h"
 #include "tolm_ng/utils_tolm_ng.pb.h"
 
 namespace tvx::tolm_ng {
@@ -11,5 +12,12 @@ void fill_header(TolmNGHeaderProto& out, const TolmNgHeader& header);
 // Day, month, hour, minute, second "{:02d}", year "{:04d}", as the clock
 // gave them; gmt in whole hours.
 TolmNGGetDateTimeReply make_date_time_reply(const TolmNgHeader& header, const TolmNgDateTime& reading);
+
+// The exhibition-type byte: 1 PRIMARY, 0 SECUNDARY, else unknown.
+TolmNGExhibitionTypeDisplayProto to_exhibition_type(std::uint8_t value);
+
+// Each ratio "{:01d}"; the exhibition type only when it was read.
+TolmNGGetMultiplicationConstantsReply make_multiplication_constants_reply(
+    const TolmNgHeader& header, const TolmNgMultiplicationConstants& constants);
 
 }  // namespace tvx::tolm_ng

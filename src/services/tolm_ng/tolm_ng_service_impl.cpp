@@ -13,4 +13,13 @@ grpc::Status TolmNgServiceImpl::GetDateTime(grpc::ServerContext* context, const 
   });
 }
 
+grpc::Status TolmNgServiceImpl::GetMultiplicationConstants(
+    grpc::ServerContext* context, const TolmNGGetMultiplicationConstantsRequest* request,
+    grpc::ServerWriter<TolmNGGetMultiplicationConstantsReply>* writer) {
+  return run_tolm_ng_rpc(*context, *writer, request->info(), [](TolmNgService& s) {
+    const TolmNgMultiplicationConstants constants = s.get_multiplication_constants();
+    return make_multiplication_constants_reply(s.get_header(), constants);
+  });
+}
+
 }  // namespace tvx::tolm_ng

@@ -10,6 +10,9 @@ class TolmNgServiceImpl final : public tvx::TolmNG::Service {
  public:
   grpc::Status GetDateTime(grpc::ServerContext* context, const TolmNGGetDateTimeRequest* request,
                            grpc::ServerWriter<TolmNGGetDateTimeReply>* writer) override;
+  grpc::Status GetMultiplicationConstants(grpc::ServerContext* context,
+                                          const TolmNGGetMultiplicationConstantsRequest* request,
+                                          grpc::ServerWriter<TolmNGGetMultiplicationConstantsReply>* writer) override;
 };
 
 }  // namespace tvx::tolm_ng
