@@ -27,6 +27,16 @@ def parameter_block(**changes):
     return "ANSWER 21 " + json.dumps(spec, separators=(",", ":"))
 
 
+def groups():
+    """Parameter blocks of channel groups 1 to 3 (channels 4 to 12) beside the table's group 0."""
+    commands = [parameter_block(version="0201")]
+    for group, (codes, constant) in enumerate((([0x13, 0x14, 0x15], 2), ([0, 0, 0], 3), ([0x40, 0x41, 0x99], 100000)), 1):
+        spec = copy.deepcopy(TABLE["answers"]["21"])
+        spec["fields"].update(magnitude_codes=codes, constants=[[constant, 1]] * 3)
+        commands.append("ANSWER 21+00%02X %s" % (group, json.dumps(spec, separators=(",", ":"))))
+    return SimState(commands=commands)
+
+
 def version(code):
     return SimState(commands=[parameter_block(version=code)])
 
@@ -201,6 +211,15 @@ ROWS = [
         build("MirathNgPlusGetSegmentsSchedulesSatSunHolidaysRequest"),
         expect=Expect(result={"data.saturdays_operation_mode": 1, "data.sundays_operation_mode": 1,
                               "data.holidays_operation_mode": 4})),
+    Row("magnitudes and constants of channels 1 to 12", "GetMagnitudesAndConstChannels",
+        build("MirathNgPlusMagnitudesAndConstChannelsRequest"), sim=groups(),
+        expect=Expect(replies=1, check=lambda case, replies, events: (
+            case.assertEqual([(c.code, c.magnitude) for c in replies[-1].data.channels_info],
+                             [(1, 2), (2, 3), (3, 17), (4, 13), (5, 14), (6, 15), (7, 1), (8, 1), (9, 1),
+                              (10, 40), (11, 41), (12, 42)]),
+            case.assertEqual(replies[-1].data.channels_info[0].multiplication_constant, "K = 000001/000001"),
+            case.assertEqual(replies[-1].data.channels_info[11].multiplication_constant, "K = 100000/000001"),
+            case.assertEqual([e["frame"][8:12] for e in commands(events)][2:], ["0000", "0001", "0002", "0003"])))),
     Row("a request without info reaches no transport", "GetCurrentParameters",
         empty("MirathNgPlusCurrentParametersRequest"),
         expect=Expect(frames=False, replies=1, result={PHY: 3},
@@ -229,7 +248,8 @@ class MirathNgPlus(TableCase):
                "national_holidays": "mirath_ng_plus.national_holidays_pb2",
                "extended_holidays": "mirath_ng_plus.extended_holidays_pb2",
                "holidays": "mirath_ng_plus.holidays_pb2", "reserved_time": "mirath_ng_plus.reserved_time_pb2",
-               "segments": "mirath_ng_plus.segments_schedules_sat_sun_holidays_pb2", "schedules_segments": "mirath_ng_plus.schedules_segments_pb2"}
+               "segments": "mirath_ng_plus.segments_schedules_sat_sun_holidays_pb2",
+               "magnitudes": "mirath_ng_plus.magnitudes_and_const_channels_pb2", "schedules_segments": "mirath_ng_plus.schedules_segments_pb2"}
     SIM = SimSpec([SIM_DIR + "/abnt_sim.py", "--table", TABLE_PATH])
     ROWS = ROWS
 

@@ -98,6 +98,20 @@ CurrentParameters MirathNgPlusDevService::current_parameters(const std::uint8_t&
   return result;
 }
 
+MirathNgPlusMagnitudesAndConstChannels MirathNgPlusDevService::magnitudes_and_const_channels() {
+  sdk::abnt::AbntClient client(*settings_, *phy_);
+  MirathNgPlusMagnitudesAndConstChannels result;
+  for (std::uint8_t group = 0; group < 4; ++group) {
+    const ParameterAnswer answer = decode_cmd21_answer(client.execute(0x21, group_payload(group)));
+    for (std::uint8_t c = 0; c < 3; ++c) {
+      const ChannelParameters& channel = answer.channels[c];
+      result.channels.push_back(
+          {static_cast<std::uint8_t>(3 * group + c + 1), channel.magnitude, channel.constant_text});
+    }
+  }
+  return result;
+}
+
 CurrentParameters MirathNgPlus7021::current_parameters(const std::uint8_t& group) {
   sdk::abnt::AbntClient client(*settings_, *phy_);
   return read_parameters(client, group);

@@ -15,6 +15,7 @@
 #include "abnt/abnt_client_settings.h"
 #include "abnt/answers/abnt14522.h"
 #include "controller/mirath_ng_plus/mirath_ng_plus_records.h"
+#include "controller/mirath_ng_plus/settings_records.h"
 #include "phy/phy.h"
 
 namespace tvx::mirath_ng_plus {
@@ -55,6 +56,8 @@ class MirathNgPlusDevService : public sdk::abnt::Abnt14522 {
   virtual SchedulesSegments schedules_segments();
   virtual HolidaysReading holidays();
   virtual GetExtendedHolidays extended_holidays();
+  // Channels 1 to 12: the parameter block of groups 0 to 3.
+  virtual MirathNgPlusMagnitudesAndConstChannels magnitudes_and_const_channels();
 
  protected:
   // Command 0x21 with 0x00 and `group`, decoded.

@@ -2,6 +2,7 @@
 
 #include "controller/abnt_kit/enum_conversions.h"
 #include "controller/mirath_ng_plus/mirath_ng_plus_abstraction.h"
+#include "controller/mirath_ng_plus/settings_replies.h"
 #include "services/mirath_ng_plus/mirath_ng_plus_replies.h"
 #include "services/mirath_ng_plus/mirath_ng_plus_road.h"
 
@@ -52,6 +53,15 @@ grpc::Status MirathNgPlusServiceImpl::GetHolidays(grpc::ServerContext* context,
   return run_mirath_ng_plus_read(*context, *writer, *request, [](Dev& s) {
     const HolidaysReading holidays = s.holidays();
     return convert_holidays_reply(s.answer_header(), holidays);
+  });
+}
+
+grpc::Status MirathNgPlusServiceImpl::GetMagnitudesAndConstChannels(
+    grpc::ServerContext* context, const MirathNgPlusMagnitudesAndConstChannelsRequest* request,
+    grpc::ServerWriter<MirathNgPlusMagnitudesAndConstChannelsReply>* writer) {
+  return run_mirath_ng_plus_read(*context, *writer, *request, [](Dev& s) {
+    const MirathNgPlusMagnitudesAndConstChannels channels = s.magnitudes_and_const_channels();
+    return convert_magnitudes_and_const_channels_reply(s.answer_header(), channels);
   });
 }
 

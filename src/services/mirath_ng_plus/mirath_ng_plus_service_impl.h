@@ -18,6 +18,9 @@ class MirathNgPlusServiceImpl final : public tvx::MirathNgPlus::Service {
                                    grpc::ServerWriter<MirathNgPlusGetExtendedHolidaysReply>* writer) override;
   grpc::Status GetHolidays(grpc::ServerContext* context, const MirathNgPlusHolidaysRequest* request,
                            grpc::ServerWriter<MirathNgPlusHolidaysReply>* writer) override;
+  grpc::Status GetMagnitudesAndConstChannels(
+      grpc::ServerContext* context, const MirathNgPlusMagnitudesAndConstChannelsRequest* request,
+      grpc::ServerWriter<MirathNgPlusMagnitudesAndConstChannelsReply>* writer) override;
   grpc::Status GetNationalHolidays(grpc::ServerContext* context, const MirathNgPlusGetNationalHolidaysRequest* request,
                                    grpc::ServerWriter<MirathNgPlusGetNationalHolidaysReply>* writer) override;
   grpc::Status GetReservedTime(grpc::ServerContext* context, const MirathNgPlusGetReservedTimeRequest* request,
