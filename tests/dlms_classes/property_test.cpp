@@ -141,6 +141,21 @@ TEST_F(PropertyOnClient, WriteAndExecEncodeTheValue) {
   EXPECT_EQ(client.requests[1].index, 1);
 }
 
+// A value of another type than the row's is refused, never written over.
+TEST_F(PropertyOnClient, ValueOfAnotherTypeRaisesInsteadOfBeingOverwritten) {
+  const auto type = DLMS_TYPE_DOUBLE_LONG_UNSIGNED;
+  DlmsBasicProperty property(type, DlmsDataStringFormat::DEFAULT_FORMAT, standard_reader, standard_writer);
+  reply_with("06 00 01 E2 40");
+  uint16_t narrow = 7;  // the reader stores a uint32_t
+  EXPECT_THROW(property.read(client, address, &narrow), PropertyValueTypeMismatch);
+  EXPECT_EQ(narrow, 7);
+  EXPECT_THROW(property.read(client, address, nullptr), PropertyValueTypeMismatch);
+  const std::size_t sent = client.requests.size();
+  const int32_t signed_value = -1;
+  EXPECT_THROW(property.write(client, address, &signed_value), PropertyValueTypeMismatch);
+  EXPECT_EQ(client.requests.size(), sent) << "a request went out with a value of another type";
+}
+
 TEST_F(PropertyOnClient, BadLogicalNameFailsBeforeAnythingIsSent) {
   const auto type = DLMS_TYPE_UNSIGNED;
   DlmsBasicProperty property(type, DlmsDataStringFormat::DEFAULT_FORMAT, standard_reader, standard_writer);
@@ -158,16 +173,16 @@ TEST(ScalerReader, DivisorFromScalerAndStructureSizeChecked) {
   for (const auto& c : cases) {
     Bytes data = hex(c.bytes);
     DlmsParser parser(data.data(), static_cast<uint32_t>(data.size()));
-    uint32_t out[2] = {0, 0};
-    scaler_reader(parser, DLMS_TYPE_STRUCTURE, out, DlmsDataStringFormat::DEFAULT_FORMAT);
+    std::array<uint32_t, 2> out = {0, 0};
+    scaler_reader(parser, DLMS_TYPE_STRUCTURE, &out, DlmsDataStringFormat::DEFAULT_FORMAT);
     EXPECT_EQ(out[0], c.divisor) << c.bytes;
     EXPECT_EQ(out[1], 39u);
   }
   Bytes three = hex("02 03 0F FE 16 1B 11 00");
   DlmsParser parser(three.data(), static_cast<uint32_t>(three.size()));
-  uint32_t out[2];
+  std::array<uint32_t, 2> out{};
   try {
-    scaler_reader(parser, DLMS_TYPE_STRUCTURE, out, DlmsDataStringFormat::DEFAULT_FORMAT);
+    scaler_reader(parser, DLMS_TYPE_STRUCTURE, &out, DlmsDataStringFormat::DEFAULT_FORMAT);
     ADD_FAILURE();
   } catch (const DlmsException& e) {
     EXPECT_EQ(e.code(), 5);

@@ -204,7 +204,7 @@ TEST(SpecialCommandsOnTheSimulator, SelvantoNgCaptureObjectsRoundTripAndRunTheCo
 // The two voltage-interruption profiles place their columns differently: the
 // table binds each row to its own reader.
 TEST(SelvantoNgPropertyTable, EachVoltageInterruptionProfileHasItsOwnColumnReader) {
-  using Reader = void (*)(DlmsParser&, DlmsCommonDataTypes, void*, DlmsDataStringFormat);
+  using Reader = void (*)(DlmsParser&, DlmsCommonDataTypes, ValueOut, DlmsDataStringFormat);
   sdk::selvanto_ng::SelvantoNgDlmsProperties::build_lookup_tables();
   auto reader_of = [](int32_t id) {
     const auto* reader = sdk::selvanto_ng::SelvantoNgDlmsProperties::find_property(id).reader.target<Reader>();

@@ -13,7 +13,7 @@ namespace {
 
 using namespace sdk::dlms;
 
-std::vector<uint8_t> written(const PropertyWriter& writer, const void* value) {
+std::vector<uint8_t> written(const PropertyWriter& writer, ValueIn value) {
   std::array<uint8_t, 512> area{};
   DlmsSerializer s(area.data(), static_cast<uint16_t>(area.size()));
   writer(s, DLMS_TYPE_STRUCTURE, value);

@@ -5,6 +5,9 @@
 #include "dlms/tables/property_rows.h"
 
 namespace sdk::jvx {
+
+using dlms::ValueIn;
+using dlms::ValueOut;
 namespace {
 
 using dlms::DlmsParser;
@@ -41,9 +44,9 @@ const std::vector<MeasureMagnitudeDescriptor>& measure_magnitude_descriptors() {
   return descriptors;
 }
 
-void parse_relay_connection_parameters(DlmsParser& parser, dlms::DlmsCommonDataTypes, void* out,
+void parse_relay_connection_parameters(DlmsParser& parser, dlms::DlmsCommonDataTypes, ValueOut out,
                                        dlms::DlmsDataStringFormat) {
-  auto& p = *static_cast<RelayConnectionParameters*>(out);
+  auto& p = out.as<RelayConnectionParameters>();
   parser.expect_structure(7);
   p.number_of_consecutive_reclosures_normal = parser.read_unsigned();
   p.intermediate_waiting_time_for_reclosure_normal = parser.read_long_unsigned();
@@ -54,8 +57,8 @@ void parse_relay_connection_parameters(DlmsParser& parser, dlms::DlmsCommonDataT
   p.final_waiting_time_for_reclosure = parser.read_long_unsigned();
 }
 
-void serialize_relay_connection_parameters(DlmsSerializer& serializer, dlms::DlmsCommonDataTypes, const void* value) {
-  const auto& p = *static_cast<const RelayConnectionParameters*>(value);
+void serialize_relay_connection_parameters(DlmsSerializer& serializer, dlms::DlmsCommonDataTypes, ValueIn value) {
+  const auto& p = value.as<RelayConnectionParameters>();
   serializer.write_structure([&p](DlmsSerializer& s) {
     s.write_unsigned(p.number_of_consecutive_reclosures_normal);
     s.write_long_unsigned(p.intermediate_waiting_time_for_reclosure_normal);
@@ -67,7 +70,7 @@ void serialize_relay_connection_parameters(DlmsSerializer& serializer, dlms::Dlm
   });
 }
 
-void parse_dlms_measure_magnitude(DlmsParser& parser, dlms::DlmsCommonDataTypes, void* out,
+void parse_dlms_measure_magnitude(DlmsParser& parser, dlms::DlmsCommonDataTypes, ValueOut out,
                                   dlms::DlmsDataStringFormat) {
   parser.expect_structure(3);
   const uint16_t class_id = parser.read_long_unsigned();
@@ -76,15 +79,15 @@ void parse_dlms_measure_magnitude(DlmsParser& parser, dlms::DlmsCommonDataTypes,
   const CaptureObject object(class_id, logical_name, attribute, 0);
   for (const auto& row : measure_magnitude_descriptors()) {
     if (row.object == object) {
-      *static_cast<MeasureMagnitude*>(out) = row.code;
+      out.as<MeasureMagnitude>() = row.code;
       return;
     }
   }
   throw MeasureMagnitudeUnknownException();
 }
 
-void serialize_dlms_measure_magnitude(DlmsSerializer& serializer, dlms::DlmsCommonDataTypes, const void* value) {
-  const MeasureMagnitude code = *static_cast<const MeasureMagnitude*>(value);
+void serialize_dlms_measure_magnitude(DlmsSerializer& serializer, dlms::DlmsCommonDataTypes, ValueIn value) {
+  const MeasureMagnitude code = value.as<MeasureMagnitude>();
   for (const auto& row : measure_magnitude_descriptors()) {
     if (row.code != code) continue;
     serializer.write_structure([&row](DlmsSerializer& s) {
@@ -98,9 +101,9 @@ void serialize_dlms_measure_magnitude(DlmsSerializer& serializer, dlms::DlmsComm
   throw MeasureMagnitudeUnknownException();
 }
 
-void parse_standard_events_capture_objects(DlmsParser& parser, dlms::DlmsCommonDataTypes, void* out,
+void parse_standard_events_capture_objects(DlmsParser& parser, dlms::DlmsCommonDataTypes, ValueOut out,
                                            dlms::DlmsDataStringFormat) {
-  auto& positions = *static_cast<std::vector<int32_t>*>(out);
+  auto& positions = out.as<std::vector<int32_t>>();
   // A column is a structure of 4: at least 18 bytes.
   const uint32_t n = dlms::tables::checked_element_count(parser, parser.read_array_header(), 18);
   positions.resize(n, 0);

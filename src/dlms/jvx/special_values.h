@@ -52,21 +52,21 @@ struct MeasureMagnitudeDescriptor {
 const std::vector<MeasureMagnitudeDescriptor>& measure_magnitude_descriptors();
 
 // out: RelayConnectionParameters*.
-void parse_relay_connection_parameters(dlms::DlmsParser& parser, dlms::DlmsCommonDataTypes type, void* out,
+void parse_relay_connection_parameters(dlms::DlmsParser& parser, dlms::DlmsCommonDataTypes type, dlms::ValueOut out,
                                        dlms::DlmsDataStringFormat format);
 // value: const RelayConnectionParameters*.
 void serialize_relay_connection_parameters(dlms::DlmsSerializer& serializer, dlms::DlmsCommonDataTypes type,
-                                           const void* value);
+                                           dlms::ValueIn value);
 // out: MeasureMagnitude*; an object outside the table throws MeasureMagnitude 6
 // and leaves *out as it was.
-void parse_dlms_measure_magnitude(dlms::DlmsParser& parser, dlms::DlmsCommonDataTypes type, void* out,
+void parse_dlms_measure_magnitude(dlms::DlmsParser& parser, dlms::DlmsCommonDataTypes type, dlms::ValueOut out,
                                   dlms::DlmsDataStringFormat format);
 // value: const MeasureMagnitude*; a code outside the table throws
 // MeasureMagnitude 6 before anything is written.
 void serialize_dlms_measure_magnitude(dlms::DlmsSerializer& serializer, dlms::DlmsCommonDataTypes type,
-                                      const void* value);
+                                      dlms::ValueIn value);
 // out: std::vector<int32_t>* of standard-event positions (0 clock, 1 event code, 3 other).
-void parse_standard_events_capture_objects(dlms::DlmsParser& parser, dlms::DlmsCommonDataTypes type, void* out,
+void parse_standard_events_capture_objects(dlms::DlmsParser& parser, dlms::DlmsCommonDataTypes type, dlms::ValueOut out,
                                            dlms::DlmsDataStringFormat format);
 
 }  // namespace sdk::jvx

@@ -42,16 +42,6 @@ namespace sdk::dlms {
 
 namespace {
 
-template <typename T>
-T& as(void* p) {
-  return *static_cast<T*>(p);
-}
-
-template <typename T>
-const T& as(const void* p) {
-  return *static_cast<const T*>(p);
-}
-
 bool reader_refuses(DlmsCommonDataTypes type) {
   switch (static_cast<int>(type)) {
     case 0:
@@ -72,97 +62,97 @@ bool reader_refuses(DlmsCommonDataTypes type) {
 
 }  // namespace
 
-void standard_reader(DlmsParser& parser, DlmsCommonDataTypes type, void* out, DlmsDataStringFormat format) {
+void standard_reader(DlmsParser& parser, DlmsCommonDataTypes type, ValueOut out, DlmsDataStringFormat format) {
   if (reader_refuses(type)) throw DlmsException(kParserError);
   switch (type) {
     case DLMS_TYPE_BOOLEAN:
-      as<bool>(out) = parser.read_boolean();
+      out.as<bool>() = parser.read_boolean();
       return;
     case DLMS_TYPE_BIT_STRING:
-      parser.read_bit_string(as<std::vector<bool>>(out));
+      parser.read_bit_string(out.as<std::vector<bool>>());
       return;
     case DLMS_TYPE_DOUBLE_LONG:
-      as<int32_t>(out) = parser.read_double_long();
+      out.as<int32_t>() = parser.read_double_long();
       return;
     case DLMS_TYPE_DOUBLE_LONG_UNSIGNED:
-      as<uint32_t>(out) = parser.read_double_long_unsigned();
+      out.as<uint32_t>() = parser.read_double_long_unsigned();
       return;
     case DLMS_TYPE_OCTET_STRING:
     case DLMS_TYPE_VISIBLE_STRING:
-      as<std::string>(out) = parser.read_value(format);
+      out.as<std::string>() = parser.read_value(format);
       return;
     case DLMS_TYPE_INTEGER:
-      as<int8_t>(out) = parser.read_integer();
+      out.as<int8_t>() = parser.read_integer();
       return;
     case DLMS_TYPE_LONG:
-      as<int16_t>(out) = parser.read_long();
+      out.as<int16_t>() = parser.read_long();
       return;
     case DLMS_TYPE_UNSIGNED:
-      as<uint8_t>(out) = parser.read_unsigned();
+      out.as<uint8_t>() = parser.read_unsigned();
       return;
     case DLMS_TYPE_LONG_UNSIGNED:
-      as<uint16_t>(out) = parser.read_long_unsigned();
+      out.as<uint16_t>() = parser.read_long_unsigned();
       return;
     case DLMS_TYPE_ENUM:
-      as<uint8_t>(out) = parser.read_enum();
+      out.as<uint8_t>() = parser.read_enum();
       return;
     case DLMS_TYPE_DATE_TIME:
-      as<bytes::SdkDateTime>(out) = parser.read_date_time();
+      out.as<bytes::SdkDateTime>() = parser.read_date_time();
       return;
     case DLMS_TYPE_DATE:
-      as<bytes::SdkDate>(out) = parser.read_date();
+      out.as<bytes::SdkDate>() = parser.read_date();
       return;
     case DLMS_TYPE_TIME:
-      as<bytes::SdkTime>(out) = parser.read_time();
+      out.as<bytes::SdkTime>() = parser.read_time();
       return;
     case DLMS_TYPE_RAW_OCTETS:
-      as<std::vector<uint8_t>>(out) = parser.read_octet_string();
+      out.as<std::vector<uint8_t>>() = parser.read_octet_string();
       return;
     default:
       return;  // codes without a decoder leave the value as it was
   }
 }
 
-void standard_writer(DlmsSerializer& serializer, DlmsCommonDataTypes type, const void* value) {
+void standard_writer(DlmsSerializer& serializer, DlmsCommonDataTypes type, ValueIn value) {
   switch (type) {
     case DLMS_TYPE_BOOLEAN:
-      serializer.write_boolean(as<bool>(value));
+      serializer.write_boolean(value.as<bool>());
       return;
     case DLMS_TYPE_DOUBLE_LONG_UNSIGNED:
-      serializer.write_double_long_unsigned(as<uint32_t>(value));
+      serializer.write_double_long_unsigned(value.as<uint32_t>());
       return;
     case DLMS_TYPE_OCTET_STRING:
-      serializer.write_octet_string_text(as<std::string>(value));
+      serializer.write_octet_string_text(value.as<std::string>());
       return;
     case DLMS_TYPE_VISIBLE_STRING:
-      serializer.write_visible_string(as<std::string>(value));
+      serializer.write_visible_string(value.as<std::string>());
       return;
     case DLMS_TYPE_INTEGER:
-      serializer.write_integer(as<int8_t>(value));
+      serializer.write_integer(value.as<int8_t>());
       return;
     case DLMS_TYPE_LONG:
-      serializer.write_long(as<int16_t>(value));
+      serializer.write_long(value.as<int16_t>());
       return;
     case DLMS_TYPE_UNSIGNED:
-      serializer.write_unsigned(as<uint8_t>(value));
+      serializer.write_unsigned(value.as<uint8_t>());
       return;
     case DLMS_TYPE_LONG_UNSIGNED:
-      serializer.write_long_unsigned(as<uint16_t>(value));
+      serializer.write_long_unsigned(value.as<uint16_t>());
       return;
     case DLMS_TYPE_ENUM:
-      serializer.write_enum(as<uint8_t>(value));
+      serializer.write_enum(value.as<uint8_t>());
       return;
     case DLMS_TYPE_DATE_TIME:
-      serializer.write_date_time(as<bytes::SdkDateTime>(value));
+      serializer.write_date_time(value.as<bytes::SdkDateTime>());
       return;
     case DLMS_TYPE_DATE:
-      serializer.write_date(as<bytes::SdkDate>(value));
+      serializer.write_date(value.as<bytes::SdkDate>());
       return;
     case DLMS_TYPE_TIME:
-      serializer.write_time(as<bytes::SdkTime>(value));
+      serializer.write_time(value.as<bytes::SdkTime>());
       return;
     case DLMS_TYPE_RAW_OCTETS:
-      serializer.write_octet_string(as<std::vector<uint8_t>>(value));
+      serializer.write_octet_string(value.as<std::vector<uint8_t>>());
       return;
     default:
       // A request without its value would reach the meter as a malformed SET.
@@ -170,7 +160,7 @@ void standard_writer(DlmsSerializer& serializer, DlmsCommonDataTypes type, const
   }
 }
 
-void scaler_reader(DlmsParser& parser, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
+void scaler_reader(DlmsParser& parser, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat) {
   parser.expect_structure(2);
   const int8_t scaler = parser.read_integer();
   uint32_t divisor = 1;
@@ -190,9 +180,7 @@ void scaler_reader(DlmsParser& parser, DlmsCommonDataTypes, void* out, DlmsDataS
     default:
       break;
   }
-  auto* words = static_cast<uint32_t*>(out);
-  words[0] = divisor;
-  words[1] = static_cast<uint32_t>(kUnitScaler);
+  out.as<std::array<uint32_t, 2>>() = {divisor, static_cast<uint32_t>(kUnitScaler)};
 }
 
 DlmsPropertyCtx::DlmsPropertyCtx(cosem::LnDescriptorCtx address, int32_t unit_code, uint8_t access_code,
@@ -252,24 +240,24 @@ DlmsBasicProperty::DlmsBasicProperty(const DlmsCommonDataTypes& type, DlmsDataSt
                                      PropertyReader reader, PropertyWriter writer)
     : type_(type), format_(format), reader_(std::move(reader)), writer_(std::move(writer)) {}
 
-void DlmsBasicProperty::read(DlmsClient& client, const cosem::LnDescriptorCtx& address, void* out) {
+void DlmsBasicProperty::read(DlmsClient& client, const cosem::LnDescriptorCtx& address, ValueOut out) {
   CosemAttributeDescriptor descriptor = address.to_request_descriptor();
   DlmsClientListenerEmpty listener;  // per call: no flags shared between calls
   DlmsParser& parser = client.get(descriptor, kEmptyPayloadWriter, listener);
   reader_(parser, type_, out, format_);
 }
 
-void DlmsBasicProperty::write(DlmsClient& client, const cosem::LnDescriptorCtx& address, const void* value) {
+void DlmsBasicProperty::write(DlmsClient& client, const cosem::LnDescriptorCtx& address, ValueIn value) {
   CosemAttributeDescriptor descriptor = address.to_request_descriptor();
   client.set(descriptor, payload(value));
 }
 
-void DlmsBasicProperty::exec(DlmsClient& client, const cosem::LnDescriptorCtx& address, const void* value) {
+void DlmsBasicProperty::exec(DlmsClient& client, const cosem::LnDescriptorCtx& address, ValueIn value) {
   CosemAttributeDescriptor descriptor = address.to_request_descriptor();
   client.action(descriptor, payload(value));
 }
 
-DlmsWriter DlmsBasicProperty::payload(const void* value) const {
+DlmsWriter DlmsBasicProperty::payload(ValueIn value) const {
   PropertyWriter writer = writer_;
   DlmsCommonDataTypes type = type_;
   return [writer, type, value](DlmsSerializer& serializer) { writer(serializer, type, value); };

@@ -11,6 +11,7 @@
 #include "dlms/client/dlms_client.h"
 #include "dlms/obis.h"
 #include "dlms/parser.h"
+#include "dlms/property/value_ref.h"
 #include "dlms/serializer.h"
 
 namespace sdk::dlms::cosem {
@@ -103,9 +104,9 @@ inline constexpr int32_t kUnitConverted = 38;
 inline constexpr int32_t kUnitScaler = 39;
 
 // Decodes a GET reply into *out (whose type the data-type code names).
-using PropertyReader = std::function<void(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat)>;
+using PropertyReader = std::function<void(DlmsParser&, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat)>;
 // Encodes *value into a SET value or ACTION parameters.
-using PropertyWriter = std::function<void(DlmsSerializer&, DlmsCommonDataTypes, const void* value)>;
+using PropertyWriter = std::function<void(DlmsSerializer&, DlmsCommonDataTypes, ValueIn value)>;
 using PropertyConverter = std::function<std::string(const std::string&)>;
 
 // Standard reader: bool (3), std::vector<bool> (4), int32_t (5), uint32_t (6),
@@ -113,13 +114,13 @@ using PropertyConverter = std::function<std::string(const std::string&)>;
 // uint8_t (17, 22), uint16_t (18), bytes::SdkDateTime / SdkDate / SdkTime (25,
 // 26, 27), std::vector<uint8_t> (28). Codes 0, 1, 2, 12, 13, 19-21, 23, 24
 // raise DlmsException 68; other codes read nothing.
-void standard_reader(DlmsParser& parser, DlmsCommonDataTypes type, void* out, DlmsDataStringFormat format);
+void standard_reader(DlmsParser& parser, DlmsCommonDataTypes type, ValueOut out, DlmsDataStringFormat format);
 // Standard writer for the same value types (3, 6, 9 from a std::string's bytes,
 // 10, 15-18, 22, 25-28). Every other code raises DlmsException 69 before
 // anything is written, so no request goes out without its value.
-void standard_writer(DlmsSerializer& serializer, DlmsCommonDataTypes type, const void* value);
-// Structure {integer scaler, unit}: out is uint32_t[2] = {divisor, kUnitScaler}.
-void scaler_reader(DlmsParser& parser, DlmsCommonDataTypes type, void* out, DlmsDataStringFormat format);
+void standard_writer(DlmsSerializer& serializer, DlmsCommonDataTypes type, ValueIn value);
+// Structure {integer scaler, unit}: out is std::array<uint32_t, 2> = {divisor, kUnitScaler}.
+void scaler_reader(DlmsParser& parser, DlmsCommonDataTypes type, ValueOut out, DlmsDataStringFormat format);
 
 // One row of a family's property table. Two layouts share the fields: the Jvx
 // constructors take (address, unit, access, divisor, type, format, ...), the
@@ -161,9 +162,9 @@ struct DlmsPropertyCtx {
 class DlmsProperty {
  public:
   virtual ~DlmsProperty() = default;
-  virtual void read(DlmsClient& client, const cosem::LnDescriptorCtx& address, void* out) = 0;
-  virtual void write(DlmsClient& client, const cosem::LnDescriptorCtx& address, const void* value) = 0;
-  virtual void exec(DlmsClient& client, const cosem::LnDescriptorCtx& address, const void* value) = 0;
+  virtual void read(DlmsClient& client, const cosem::LnDescriptorCtx& address, ValueOut out) = 0;
+  virtual void write(DlmsClient& client, const cosem::LnDescriptorCtx& address, ValueIn value) = 0;
+  virtual void exec(DlmsClient& client, const cosem::LnDescriptorCtx& address, ValueIn value) = 0;
 };
 
 // Runs one row: GET then reader, SET or ACTION with the writer as payload.
@@ -174,13 +175,13 @@ class DlmsBasicProperty : public DlmsProperty {
                     PropertyWriter writer);
 
   // An empty reader raises std::bad_function_call after the GET.
-  void read(DlmsClient& client, const cosem::LnDescriptorCtx& address, void* out) override;
-  void write(DlmsClient& client, const cosem::LnDescriptorCtx& address, const void* value) override;
-  void exec(DlmsClient& client, const cosem::LnDescriptorCtx& address, const void* value) override;
+  void read(DlmsClient& client, const cosem::LnDescriptorCtx& address, ValueOut out) override;
+  void write(DlmsClient& client, const cosem::LnDescriptorCtx& address, ValueIn value) override;
+  void exec(DlmsClient& client, const cosem::LnDescriptorCtx& address, ValueIn value) override;
   void set_reader(PropertyReader reader) { reader_ = std::move(reader); }
 
  private:
-  DlmsWriter payload(const void* value) const;
+  DlmsWriter payload(ValueIn value) const;
 
   const DlmsCommonDataTypes& type_;
   DlmsDataStringFormat format_;

@@ -13,18 +13,12 @@
 #include "utils/hex_text.h"
 
 namespace sdk::selvanto_ng {
+
+using dlms::ValueIn;
+using dlms::ValueOut;
 namespace {
 
 using dlms::tables::checked_element_count;
-
-template <typename T>
-T& as(void* p) {
-  return *static_cast<T*>(p);
-}
-template <typename T>
-const T& as(const void* p) {
-  return *static_cast<const T*>(p);
-}
 
 // Smallest A-XDR size of one element of each list, for the count check.
 constexpr uint32_t kCaptureObjectBytes = 18;  // {long-unsigned, octet-string 6, integer, long-unsigned}
@@ -35,8 +29,8 @@ constexpr uint32_t kSmallStructureBytes = 8;
 
 // The vector resized to the announced count, after checking the data can hold it.
 template <typename T>
-std::vector<T>& resized(DlmsParser& parser, void* out, uint32_t min_bytes) {
-  auto& list = as<std::vector<T>>(out);
+std::vector<T>& resized(DlmsParser& parser, ValueOut out, uint32_t min_bytes) {
+  auto& list = out.as<std::vector<T>>();
   list.resize(checked_element_count(parser, parser.read_array_header(), min_bytes));
   return list;
 }
@@ -48,7 +42,7 @@ using Converter = int32_t (*)(int32_t);
 int32_t billing_of(int32_t id) { return cmd_id_to_billing(id); }
 int32_t channel_of(int32_t id) { return cmd_id_to_channel(id); }
 
-void read_capture_objects(DlmsParser& parser, void* out, Converter converter) {
+void read_capture_objects(DlmsParser& parser, ValueOut out, Converter converter) {
   auto& columns = resized<int32_t>(parser, out, kCaptureObjectBytes);
   for (auto& column : columns) {
     parser.expect_structure(4);
@@ -90,16 +84,16 @@ std::array<bool, N> flags_of(uint8_t byte, const int (&bits)[N]) {
   return flags;
 }
 
-void write_pair(DlmsSerializer& serializer, const void* value) {
-  const auto& pair = as<UnsignedPair>(value);
+void write_pair(DlmsSerializer& serializer, ValueIn value) {
+  const auto& pair = value.as<UnsignedPair>();
   serializer.write_structure([&pair](DlmsSerializer& s) {
     s.write_unsigned(pair.first);
     s.write_unsigned(pair.second);
   });
 }
 
-void write_load_control(DlmsSerializer& serializer, const void* value) {
-  const auto& load = as<LoadControlValue>(value);
+void write_load_control(DlmsSerializer& serializer, ValueIn value) {
+  const auto& load = value.as<LoadControlValue>();
   serializer.write_structure([&load](DlmsSerializer& s) {
     s.write_unsigned(load.code);
     // Tenths on the wire; a value outside the 32-bit range is refused, not wrapped.
@@ -136,19 +130,19 @@ SixFlags six_flags_of(uint8_t byte) {
   return flags_of(byte, kBits);
 }
 
-void read_unsigned_pair(DlmsParser& parser, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
-  auto& pair = as<UnsignedPair>(out);
+void read_unsigned_pair(DlmsParser& parser, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat) {
+  auto& pair = out.as<UnsignedPair>();
   parser.expect_structure(2);
   pair.first = parser.read_unsigned();
   pair.second = parser.read_unsigned();
 }
 
-void serialize_unsigned_pair(DlmsSerializer& s, DlmsCommonDataTypes, const void* value) { write_pair(s, value); }
-void serialize_reversion_relay(DlmsSerializer& s, DlmsCommonDataTypes, const void* value) { write_pair(s, value); }
-void serialize_communication_cs(DlmsSerializer& s, DlmsCommonDataTypes, const void* value) { write_pair(s, value); }
+void serialize_unsigned_pair(DlmsSerializer& s, DlmsCommonDataTypes, ValueIn value) { write_pair(s, value); }
+void serialize_reversion_relay(DlmsSerializer& s, DlmsCommonDataTypes, ValueIn value) { write_pair(s, value); }
+void serialize_communication_cs(DlmsSerializer& s, DlmsCommonDataTypes, ValueIn value) { write_pair(s, value); }
 
-void read_load_control_value(DlmsParser& parser, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
-  auto& load = as<LoadControlValue>(out);
+void read_load_control_value(DlmsParser& parser, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat) {
+  auto& load = out.as<LoadControlValue>();
   parser.expect_structure(2);
   load.code = parser.read_unsigned();
   load.value = static_cast<float>(static_cast<double>(parser.read_double_long_unsigned()) / 10.0);
@@ -156,15 +150,16 @@ void read_load_control_value(DlmsParser& parser, DlmsCommonDataTypes, void* out,
   load.valid = true;
 }
 
-void serialize_load_control_daily(DlmsSerializer& s, DlmsCommonDataTypes, const void* value) {
+void serialize_load_control_daily(DlmsSerializer& s, DlmsCommonDataTypes, ValueIn value) {
   write_load_control(s, value);
 }
-void serialize_load_control_monthly(DlmsSerializer& s, DlmsCommonDataTypes, const void* value) {
+void serialize_load_control_monthly(DlmsSerializer& s, DlmsCommonDataTypes, ValueIn value) {
   write_load_control(s, value);
 }
 
-void read_voltage_interruption_configuration(DlmsParser& parser, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
-  auto& config = as<VoltageInterruptionConfiguration>(out);
+void read_voltage_interruption_configuration(DlmsParser& parser, DlmsCommonDataTypes, ValueOut out,
+                                             DlmsDataStringFormat) {
+  auto& config = out.as<VoltageInterruptionConfiguration>();
   parser.expect_structure(4);
   config.flag = parser.read_boolean();
   config.f1 = parser.read_long_unsigned();
@@ -172,8 +167,8 @@ void read_voltage_interruption_configuration(DlmsParser& parser, DlmsCommonDataT
   config.value = parser.read_long_unsigned();
 }
 
-void serialize_voltage_interruption_configuration(DlmsSerializer& serializer, DlmsCommonDataTypes, const void* value) {
-  const auto& config = as<VoltageInterruptionConfiguration>(value);
+void serialize_voltage_interruption_configuration(DlmsSerializer& serializer, DlmsCommonDataTypes, ValueIn value) {
+  const auto& config = value.as<VoltageInterruptionConfiguration>();
   serializer.write_structure([&config](DlmsSerializer& s) {
     s.write_boolean(config.flag);
     s.write_long_unsigned_scaled(config.f1, 1);  // truncated; outside 0-65535 refused
@@ -182,8 +177,8 @@ void serialize_voltage_interruption_configuration(DlmsSerializer& serializer, Dl
   });
 }
 
-void read_drp_drc_configuration(DlmsParser& parser, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
-  auto& c = as<DrpDrcConfiguration>(out);
+void read_drp_drc_configuration(DlmsParser& parser, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat) {
+  auto& c = out.as<DrpDrcConfiguration>();
   parser.expect_structure(15);
   c.flag = parser.read_boolean();
   c.code = parser.read_unsigned();
@@ -192,8 +187,8 @@ void read_drp_drc_configuration(DlmsParser& parser, DlmsCommonDataTypes, void* o
   for (float* f : {&c.f5, &c.f3, &c.f6, &c.f7, &c.f8, &c.f9, &c.f1, &c.f2, &c.f4}) *f = parser.read_long_unsigned();
 }
 
-void serialize_drp_drc_configuration(DlmsSerializer& serializer, DlmsCommonDataTypes, const void* value) {
-  const auto& c = as<DrpDrcConfiguration>(value);
+void serialize_drp_drc_configuration(DlmsSerializer& serializer, DlmsCommonDataTypes, ValueIn value) {
+  const auto& c = value.as<DrpDrcConfiguration>();
   serializer.write_structure([&c](DlmsSerializer& s) {
     s.write_boolean(c.flag);
     s.write_unsigned(c.code);
@@ -203,24 +198,24 @@ void serialize_drp_drc_configuration(DlmsSerializer& serializer, DlmsCommonDataT
   });
 }
 
-void read_ascii_info(DlmsParser& parser, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
-  auto& info = as<AsciiInfo>(out);
+void read_ascii_info(DlmsParser& parser, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat) {
+  auto& info = out.as<AsciiInfo>();
   parser.expect_structure(3);
   info.text = parser.read_value(DlmsDataStringFormat::ASCII_FORMAT);
   info.first = parser.read_unsigned();
   info.second = parser.read_unsigned();
 }
 
-void read_control_state(DlmsParser& parser, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
-  as<uint8_t>(out) = parser.read_enum();
+void read_control_state(DlmsParser& parser, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat) {
+  out.as<uint8_t>() = parser.read_enum();
 }
 
-void serialize_control_state(DlmsSerializer& serializer, DlmsCommonDataTypes, const void* value) {
-  serializer.write_enum(as<uint8_t>(value));
+void serialize_control_state(DlmsSerializer& serializer, DlmsCommonDataTypes, ValueIn value) {
+  serializer.write_enum(value.as<uint8_t>());
 }
 
-void read_code_list(DlmsParser& parser, DlmsCommonDataTypes, void* out, DlmsDataStringFormat format) {
-  auto& codes = as<std::vector<uint16_t>>(out);
+void read_code_list(DlmsParser& parser, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat format) {
+  auto& codes = out.as<std::vector<uint16_t>>();
   const std::string hex = parser.read_value(format);
   utils::check_hex_text(hex);
   const std::vector<uint8_t> bytes = utils::hex_text_to_bytes(hex);
@@ -233,8 +228,8 @@ void read_code_list(DlmsParser& parser, DlmsCommonDataTypes, void* out, DlmsData
   }
 }
 
-void serialize_code_list(DlmsSerializer& serializer, DlmsCommonDataTypes, const void* value) {
-  const auto& codes = as<std::vector<uint16_t>>(value);
+void serialize_code_list(DlmsSerializer& serializer, DlmsCommonDataTypes, ValueIn value) {
+  const auto& codes = value.as<std::vector<uint16_t>>();
   // The count travels in one byte: a longer list is refused, not cut.
   if (codes.size() > 0xFF) throw dlms::DLMSErrorInvalidArgumentException();
   std::vector<uint8_t> bytes;
@@ -247,65 +242,65 @@ void serialize_code_list(DlmsSerializer& serializer, DlmsCommonDataTypes, const 
   serializer.write_octet_string_owned(std::move(bytes));
 }
 
-void read_daily_execution_time(DlmsParser& parser, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
-  auto& record = as<BillingExecutionTime>(out);
+void read_daily_execution_time(DlmsParser& parser, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat) {
+  auto& record = out.as<BillingExecutionTime>();
   parser.expect_array(1);
   parser.expect_structure(2);
   record.time = parser.read_time();
 }
 
-void read_monthly_execution_time(DlmsParser& parser, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
-  auto& record = as<BillingExecutionTime>(out);
+void read_monthly_execution_time(DlmsParser& parser, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat) {
+  auto& record = out.as<BillingExecutionTime>();
   parser.expect_array(1);
   parser.expect_structure(2);
   record.time = parser.read_time();
   record.date = parser.read_date();
 }
 
-void serializer_daily_billing_parameters(DlmsSerializer& serializer, DlmsCommonDataTypes, const void* value) {
+void serializer_daily_billing_parameters(DlmsSerializer& serializer, DlmsCommonDataTypes, ValueIn value) {
   const bytes::SdkDate every_day{0xFFFF, 0xFF, 0xFF, 0xFF};
-  write_execution_time(serializer, as<BillingExecutionTime>(value).time, every_day);
+  write_execution_time(serializer, value.as<BillingExecutionTime>().time, every_day);
 }
 
-void serializer_month_billing_parameters(DlmsSerializer& serializer, DlmsCommonDataTypes, const void* value) {
-  const auto& record = as<BillingExecutionTime>(value);
+void serializer_month_billing_parameters(DlmsSerializer& serializer, DlmsCommonDataTypes, ValueIn value) {
+  const auto& record = value.as<BillingExecutionTime>();
   write_execution_time(serializer, record.time, record.date);
 }
 
-void read_billing_capture_objects(DlmsParser& p, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
+void read_billing_capture_objects(DlmsParser& p, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat) {
   read_capture_objects(p, out, billing_of);
 }
-void read_channel_capture_objects(DlmsParser& p, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
+void read_channel_capture_objects(DlmsParser& p, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat) {
   read_capture_objects(p, out, channel_of);
 }
-void read_standard_events_capture_objects(DlmsParser& p, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
+void read_standard_events_capture_objects(DlmsParser& p, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat) {
   read_capture_objects(p, out, standard_events_co_position);
 }
-void read_fraud_events_capture_objects(DlmsParser& p, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
+void read_fraud_events_capture_objects(DlmsParser& p, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat) {
   read_capture_objects(p, out, fraud_events_co_position);
 }
-void read_relay_events_capture_objects(DlmsParser& p, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
+void read_relay_events_capture_objects(DlmsParser& p, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat) {
   read_capture_objects(p, out, relay_events_co_position);
 }
-void read_grid_events_capture_objects(DlmsParser& p, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
+void read_grid_events_capture_objects(DlmsParser& p, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat) {
   read_capture_objects(p, out, electricity_grid_events_co_position);
 }
-void read_voltage_interruption_capture_objects(DlmsParser& p, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
+void read_voltage_interruption_capture_objects(DlmsParser& p, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat) {
   read_capture_objects(p, out, voltage_interruption_213_position);
 }
-void read_voltage_interruption_212_capture_objects(DlmsParser& p, DlmsCommonDataTypes, void* out,
+void read_voltage_interruption_212_capture_objects(DlmsParser& p, DlmsCommonDataTypes, ValueOut out,
                                                    DlmsDataStringFormat) {
   read_capture_objects(p, out, voltage_interruption_212_position);
 }
 
-void serialize_billing_capture_objects(DlmsSerializer& s, DlmsCommonDataTypes, const void* value) {
-  serialize_capture_objects(s, as<std::vector<int32_t>>(value), billing_to_cmd_id);
+void serialize_billing_capture_objects(DlmsSerializer& s, DlmsCommonDataTypes, ValueIn value) {
+  serialize_capture_objects(s, value.as<std::vector<int32_t>>(), billing_to_cmd_id);
 }
-void serialize_channel_capture_objects(DlmsSerializer& s, DlmsCommonDataTypes, const void* value) {
-  serialize_capture_objects(s, as<std::vector<int32_t>>(value), channel_to_cmd_id);
+void serialize_channel_capture_objects(DlmsSerializer& s, DlmsCommonDataTypes, ValueIn value) {
+  serialize_capture_objects(s, value.as<std::vector<int32_t>>(), channel_to_cmd_id);
 }
 
-void read_energy_profile(DlmsParser& parser, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
+void read_energy_profile(DlmsParser& parser, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat) {
   static constexpr int32_t kUnits[] = {kUnitEnergyActive,   kUnitEnergyActive,   kUnitEnergyReactive,
                                        kUnitEnergyReactive, kUnitEnergyReactive, kUnitEnergyReactive};
   for (auto& entry : resized<EnergyEntry>(parser, out, kEnergyEntryBytes)) {
@@ -317,7 +312,7 @@ void read_energy_profile(DlmsParser& parser, DlmsCommonDataTypes, void* out, Dlm
   }
 }
 
-void read_quality_profile(DlmsParser& parser, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
+void read_quality_profile(DlmsParser& parser, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat) {
   for (auto& entry : resized<QualityEntry>(parser, out, kQualityEntryBytes)) {
     parser.expect_structure(11);
     entry.date_time = parser.read_date_time();
@@ -327,7 +322,7 @@ void read_quality_profile(DlmsParser& parser, DlmsCommonDataTypes, void* out, Dl
   }
 }
 
-void read_duration_profile(DlmsParser& parser, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
+void read_duration_profile(DlmsParser& parser, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat) {
   for (auto& entry : resized<DurationEntry>(parser, out, kDurationEntryBytes)) {
     parser.expect_structure(5);
     entry.date_time = parser.read_date_time();
@@ -342,7 +337,7 @@ void read_duration_profile(DlmsParser& parser, DlmsCommonDataTypes, void* out, D
   }
 }
 
-void read_two_text_log(DlmsParser& parser, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
+void read_two_text_log(DlmsParser& parser, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat) {
   for (auto& entry : resized<TwoTextEntry>(parser, out, kSmallStructureBytes)) {
     parser.expect_structure(3);
     entry.date_time = parser.read_value(DlmsDataStringFormat::DATE_TIME_FORMAT);
@@ -352,7 +347,7 @@ void read_two_text_log(DlmsParser& parser, DlmsCommonDataTypes, void* out, DlmsD
   }
 }
 
-void read_event_log(DlmsParser& parser, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
+void read_event_log(DlmsParser& parser, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat) {
   for (auto& entry : resized<EventEntry>(parser, out, kSmallStructureBytes)) {
     parser.expect_structure(3);
     entry.date_time = parser.read_value(DlmsDataStringFormat::DATE_TIME_FORMAT);
@@ -364,8 +359,8 @@ void read_event_log(DlmsParser& parser, DlmsCommonDataTypes, void* out, DlmsData
   }
 }
 
-void read_indexed_texts(DlmsParser& parser, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
-  auto& texts = as<IndexedTexts>(out);
+void read_indexed_texts(DlmsParser& parser, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat) {
+  auto& texts = out.as<IndexedTexts>();
   parser.expect_structure(2);
   texts.count = parser.read_unsigned();
   auto& entries = texts.entries;
@@ -378,8 +373,8 @@ void read_indexed_texts(DlmsParser& parser, DlmsCommonDataTypes, void* out, Dlms
   }
 }
 
-void read_status_record(DlmsParser& parser, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
-  auto& status = as<StatusRecord>(out);
+void read_status_record(DlmsParser& parser, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat) {
+  auto& status = out.as<StatusRecord>();
   parser.expect_structure(8);
   status.first_text = parser.read_value(DlmsDataStringFormat::ASCII_FORMAT);
   status.second_text = parser.read_value(DlmsDataStringFormat::ASCII_FORMAT);
@@ -388,8 +383,8 @@ void read_status_record(DlmsParser& parser, DlmsCommonDataTypes, void* out, Dlms
   status.flags = five_flags_of(parser.read_unsigned());
 }
 
-void read_diagnostics_record(DlmsParser& parser, DlmsCommonDataTypes, void* out, DlmsDataStringFormat) {
-  auto& record = as<DiagnosticsRecord>(out);
+void read_diagnostics_record(DlmsParser& parser, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat) {
+  auto& record = out.as<DiagnosticsRecord>();
   parser.expect_structure(7);
   record.date_time = parser.read_date_time_with_deviation();
   record.text = parser.read_value(DlmsDataStringFormat::DEFAULT_FORMAT);

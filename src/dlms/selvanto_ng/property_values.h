@@ -155,55 +155,58 @@ inline constexpr int32_t kUnitHours = 21;
 inline constexpr std::size_t kMaxCodeListEntries = 36;
 
 // Simple structures.
-void read_unsigned_pair(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
-void serialize_unsigned_pair(DlmsSerializer&, DlmsCommonDataTypes, const void* value);
-void serialize_reversion_relay(DlmsSerializer&, DlmsCommonDataTypes, const void* value);
-void serialize_communication_cs(DlmsSerializer&, DlmsCommonDataTypes, const void* value);
-void read_load_control_value(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
-void serialize_load_control_daily(DlmsSerializer&, DlmsCommonDataTypes, const void* value);
-void serialize_load_control_monthly(DlmsSerializer&, DlmsCommonDataTypes, const void* value);
-void read_voltage_interruption_configuration(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
-void serialize_voltage_interruption_configuration(DlmsSerializer&, DlmsCommonDataTypes, const void* value);
-void read_drp_drc_configuration(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
-void serialize_drp_drc_configuration(DlmsSerializer&, DlmsCommonDataTypes, const void* value);
-void read_ascii_info(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
-void read_control_state(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
-void serialize_control_state(DlmsSerializer&, DlmsCommonDataTypes, const void* value);
+void read_unsigned_pair(DlmsParser&, DlmsCommonDataTypes, dlms::ValueOut out, DlmsDataStringFormat);
+void serialize_unsigned_pair(DlmsSerializer&, DlmsCommonDataTypes, dlms::ValueIn value);
+void serialize_reversion_relay(DlmsSerializer&, DlmsCommonDataTypes, dlms::ValueIn value);
+void serialize_communication_cs(DlmsSerializer&, DlmsCommonDataTypes, dlms::ValueIn value);
+void read_load_control_value(DlmsParser&, DlmsCommonDataTypes, dlms::ValueOut out, DlmsDataStringFormat);
+void serialize_load_control_daily(DlmsSerializer&, DlmsCommonDataTypes, dlms::ValueIn value);
+void serialize_load_control_monthly(DlmsSerializer&, DlmsCommonDataTypes, dlms::ValueIn value);
+void read_voltage_interruption_configuration(DlmsParser&, DlmsCommonDataTypes, dlms::ValueOut out,
+                                             DlmsDataStringFormat);
+void serialize_voltage_interruption_configuration(DlmsSerializer&, DlmsCommonDataTypes, dlms::ValueIn value);
+void read_drp_drc_configuration(DlmsParser&, DlmsCommonDataTypes, dlms::ValueOut out, DlmsDataStringFormat);
+void serialize_drp_drc_configuration(DlmsSerializer&, DlmsCommonDataTypes, dlms::ValueIn value);
+void read_ascii_info(DlmsParser&, DlmsCommonDataTypes, dlms::ValueOut out, DlmsDataStringFormat);
+void read_control_state(DlmsParser&, DlmsCommonDataTypes, dlms::ValueOut out, DlmsDataStringFormat);
+void serialize_control_state(DlmsSerializer&, DlmsCommonDataTypes, dlms::ValueIn value);
 
 // Code list (std::vector<uint16_t>), an octet-string: count byte, then values high byte first.
-void read_code_list(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat format);
-void serialize_code_list(DlmsSerializer&, DlmsCommonDataTypes, const void* value);
+void read_code_list(DlmsParser&, DlmsCommonDataTypes, dlms::ValueOut out, DlmsDataStringFormat format);
+void serialize_code_list(DlmsSerializer&, DlmsCommonDataTypes, dlms::ValueIn value);
 
 // Billing execution times (BillingExecutionTime).
-void read_daily_execution_time(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
-void read_monthly_execution_time(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
-void serializer_daily_billing_parameters(DlmsSerializer&, DlmsCommonDataTypes, const void* value);
-void serializer_month_billing_parameters(DlmsSerializer&, DlmsCommonDataTypes, const void* value);
+void read_daily_execution_time(DlmsParser&, DlmsCommonDataTypes, dlms::ValueOut out, DlmsDataStringFormat);
+void read_monthly_execution_time(DlmsParser&, DlmsCommonDataTypes, dlms::ValueOut out, DlmsDataStringFormat);
+void serializer_daily_billing_parameters(DlmsSerializer&, DlmsCommonDataTypes, dlms::ValueIn value);
+void serializer_month_billing_parameters(DlmsSerializer&, DlmsCommonDataTypes, dlms::ValueIn value);
 
 // Capture-object lists (std::vector<int32_t> of the named enumeration).
-void read_billing_capture_objects(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
-void read_channel_capture_objects(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
-void read_standard_events_capture_objects(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
-void read_fraud_events_capture_objects(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
-void read_relay_events_capture_objects(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
-void read_grid_events_capture_objects(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
+void read_billing_capture_objects(DlmsParser&, DlmsCommonDataTypes, dlms::ValueOut out, DlmsDataStringFormat);
+void read_channel_capture_objects(DlmsParser&, DlmsCommonDataTypes, dlms::ValueOut out, DlmsDataStringFormat);
+void read_standard_events_capture_objects(DlmsParser&, DlmsCommonDataTypes, dlms::ValueOut out, DlmsDataStringFormat);
+void read_fraud_events_capture_objects(DlmsParser&, DlmsCommonDataTypes, dlms::ValueOut out, DlmsDataStringFormat);
+void read_relay_events_capture_objects(DlmsParser&, DlmsCommonDataTypes, dlms::ValueOut out, DlmsDataStringFormat);
+void read_grid_events_capture_objects(DlmsParser&, DlmsCommonDataTypes, dlms::ValueOut out, DlmsDataStringFormat);
 // The 0.0.99.98.213.255 list; the 212 profile has its own positions.
-void read_voltage_interruption_capture_objects(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
-void read_voltage_interruption_212_capture_objects(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
+void read_voltage_interruption_capture_objects(DlmsParser&, DlmsCommonDataTypes, dlms::ValueOut out,
+                                               DlmsDataStringFormat);
+void read_voltage_interruption_212_capture_objects(DlmsParser&, DlmsCommonDataTypes, dlms::ValueOut out,
+                                                   DlmsDataStringFormat);
 // Refuses a value without a command id (SelvantoNgErrorCommandNotFound) before writing anything.
-void serialize_billing_capture_objects(DlmsSerializer&, DlmsCommonDataTypes, const void* value);
-void serialize_channel_capture_objects(DlmsSerializer&, DlmsCommonDataTypes, const void* value);
+void serialize_billing_capture_objects(DlmsSerializer&, DlmsCommonDataTypes, dlms::ValueIn value);
+void serialize_channel_capture_objects(DlmsSerializer&, DlmsCommonDataTypes, dlms::ValueIn value);
 
 // Profile buffers (vectors of the entries above).
-void read_energy_profile(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
-void read_quality_profile(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
-void read_duration_profile(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
-void read_two_text_log(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
-void read_event_log(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
+void read_energy_profile(DlmsParser&, DlmsCommonDataTypes, dlms::ValueOut out, DlmsDataStringFormat);
+void read_quality_profile(DlmsParser&, DlmsCommonDataTypes, dlms::ValueOut out, DlmsDataStringFormat);
+void read_duration_profile(DlmsParser&, DlmsCommonDataTypes, dlms::ValueOut out, DlmsDataStringFormat);
+void read_two_text_log(DlmsParser&, DlmsCommonDataTypes, dlms::ValueOut out, DlmsDataStringFormat);
+void read_event_log(DlmsParser&, DlmsCommonDataTypes, dlms::ValueOut out, DlmsDataStringFormat);
 
 // Other records.
-void read_indexed_texts(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
-void read_status_record(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
-void read_diagnostics_record(DlmsParser&, DlmsCommonDataTypes, void* out, DlmsDataStringFormat);
+void read_indexed_texts(DlmsParser&, DlmsCommonDataTypes, dlms::ValueOut out, DlmsDataStringFormat);
+void read_status_record(DlmsParser&, DlmsCommonDataTypes, dlms::ValueOut out, DlmsDataStringFormat);
+void read_diagnostics_record(DlmsParser&, DlmsCommonDataTypes, dlms::ValueOut out, DlmsDataStringFormat);
 
 }  // namespace sdk::selvanto_ng

@@ -15,9 +15,9 @@ class RowBoundProperty : public DlmsBasicProperty {
   explicit RowBoundProperty(const DlmsPropertyCtx* row)
       : DlmsBasicProperty(row->type, row->format, row->reader, row->writer), row_(row) {}
 
-  void read(DlmsClient& client, void* out) { DlmsBasicProperty::read(client, row_->ln, out); }
-  void write(DlmsClient& client, const void* value) { DlmsBasicProperty::write(client, row_->ln, value); }
-  void exec(DlmsClient& client, const void* value) { DlmsBasicProperty::exec(client, row_->ln, value); }
+  void read(DlmsClient& client, ValueOut out) { DlmsBasicProperty::read(client, row_->ln, out); }
+  void write(DlmsClient& client, ValueIn value) { DlmsBasicProperty::write(client, row_->ln, value); }
+  void exec(DlmsClient& client, ValueIn value) { DlmsBasicProperty::exec(client, row_->ln, value); }
   using DlmsBasicProperty::exec;
   using DlmsBasicProperty::read;
   using DlmsBasicProperty::write;
