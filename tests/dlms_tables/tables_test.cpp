@@ -15,9 +15,9 @@
 
 namespace {
 
+using sdk::dlms::cosem::LnDescriptorCtx;
 using sdk::dlms::tables::CaptureList;
 using sdk::dlms::tables::EventLog;
-using sdk::dlms::tables::PropertyAddress;
 
 TEST(TableSizes, EveryTableHasItsRowCount) {
   const std::vector<std::tuple<EventLog, std::size_t>> logs = {
@@ -141,16 +141,16 @@ TEST(JvxPropertyTable, LookUps) {
 
   for (int id : {226, -1, 228}) EXPECT_THROW(find_property_row(id), Jvx330ErrorCommandNotFound) << id;
 
-  const std::vector<std::tuple<PropertyAddress, int>> reverse = {
+  const std::vector<std::tuple<LnDescriptorCtx, int>> reverse = {
       {{1, "0.0.96.11.0.255", 2}, 3},   {{70, "0.0.96.3.10.255", 2}, 216}, {{71, "0.0.17.0.0.255", 4}, 221},
       {{71, "0.0.17.0.0.255", 5}, 223}, {{8, "0.0.1.0.0.255", 2}, 212},    {{1, "0.0.96.11.0.255", 3}, 228},
-      {{9, "0.0.96.11.0.255", 2}, 228}, {PropertyAddress{}, 228},
+      {{9, "0.0.96.11.0.255", 2}, 228}, {LnDescriptorCtx{}, 228},
   };
   for (const auto& [address, id] : reverse) EXPECT_EQ(command_id_of(address), id) << address.logical_name;
 
-  EXPECT_EQ(descriptor_of(204), (PropertyAddress{7, "0.0.99.98.0.255", 3}));
-  EXPECT_EQ(descriptor_of(228), PropertyAddress{});
-  EXPECT_EQ(descriptor_of(-5), PropertyAddress{});
+  EXPECT_EQ(descriptor_of(204), (LnDescriptorCtx{7, "0.0.99.98.0.255", 3}));
+  EXPECT_EQ(descriptor_of(228), LnDescriptorCtx{});
+  EXPECT_EQ(descriptor_of(-5), LnDescriptorCtx{});
 
   EXPECT_EQ(convert_text(find_property_row(3), "13"), "RAM_ERROR");
   EXPECT_EQ(convert_text(find_property_row(3), "1"), "1");
@@ -182,13 +182,13 @@ TEST(SelvantoNgPropertyTable, LookUps) {
 
   for (int id : {394, -1, 395}) EXPECT_THROW(find_property_row(id), SelvantoNgErrorCommandNotFound) << id;
 
-  const std::vector<std::tuple<PropertyAddress, int>> reverse = {
+  const std::vector<std::tuple<LnDescriptorCtx, int>> reverse = {
       {{1, "0.1.96.1.250.255", 2}, 27},  {{1, "0.0.96.1.129.255", 2}, 52}, {{3, "1.0.12.202.0.255", 2}, 235},
       {{70, "0.0.96.3.10.255", 2}, 391}, {{8, "0.0.1.0.0.255", 2}, 381},   {{7, "1.0.99.2.0.255", 3}, 333},
       {{1, "9.9.9.9.9.9", 2}, 395},
   };
   for (const auto& [address, id] : reverse) EXPECT_EQ(command_id_of(address), id) << address.logical_name;
-  EXPECT_EQ(descriptor_of(395), PropertyAddress{});
+  EXPECT_EQ(descriptor_of(395), LnDescriptorCtx{});
   EXPECT_EQ(convert_text(find_property_row(28), "75"), "POWER_OFF");
 }
 

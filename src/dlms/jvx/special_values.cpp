@@ -109,7 +109,7 @@ void parse_standard_events_capture_objects(DlmsParser& parser, dlms::DlmsCommonD
   positions.resize(n, 0);
   for (uint32_t i = 0; i < n; ++i) {
     parser.expect_structure(4);
-    dlms::tables::PropertyAddress address;
+    dlms::cosem::LnDescriptorCtx address;
     address.class_id = parser.read_long_unsigned();
     address.logical_name = parser.read_obis_text();
     address.index = attribute_of(parser.read_integer());

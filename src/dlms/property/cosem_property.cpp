@@ -6,23 +6,6 @@
 #include "dlms/dlms_exception.h"
 #include "dlms/stack_constants.h"
 
-namespace sdk::dlms::cosem {
-
-CosemAttributeDescriptor LnDescriptorCtx::to_request_descriptor() const {
-  return CosemAttributeDescriptor(class_id, Obis(logical_name), index);
-}
-
-// 17, then hash * 31 + field hash for class id, logical name, index, in 32 bits.
-std::size_t LnDescriptorCtxHash::operator()(const LnDescriptorCtx& ctx) const {
-  uint32_t hash = 17;
-  hash = hash * 31 + static_cast<uint32_t>(std::hash<uint16_t>()(ctx.class_id));
-  hash = hash * 31 + static_cast<uint32_t>(std::hash<std::string>()(ctx.logical_name));
-  hash = hash * 31 + static_cast<uint32_t>(std::hash<uint16_t>()(ctx.index));
-  return hash;
-}
-
-}  // namespace sdk::dlms::cosem
-
 namespace sdk::dlms::classes {
 
 CaptureObject::CaptureObject(uint16_t class_id, const std::string& logical_name, uint16_t attribute_index,

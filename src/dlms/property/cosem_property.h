@@ -11,30 +11,9 @@
 #include "dlms/client/dlms_client.h"
 #include "dlms/obis.h"
 #include "dlms/parser.h"
+#include "dlms/property/property_address.h"
 #include "dlms/property/value_ref.h"
 #include "dlms/serializer.h"
-
-namespace sdk::dlms::cosem {
-
-// The address of one attribute (GET, SET) or method (ACTION).
-struct LnDescriptorCtx {
-  uint16_t class_id = 0;
-  std::string logical_name;  // dotted decimal OBIS text
-  uint16_t index = 0;
-
-  bool operator==(const LnDescriptorCtx& other) const {
-    return class_id == other.class_id && logical_name == other.logical_name && index == other.index;
-  }
-  bool operator!=(const LnDescriptorCtx& other) const { return !(*this == other); }
-  // The request descriptor; an invalid logical name raises the OBIS errors before anything is sent.
-  CosemAttributeDescriptor to_request_descriptor() const;
-};
-
-struct LnDescriptorCtxHash {
-  std::size_t operator()(const LnDescriptorCtx& ctx) const;
-};
-
-}  // namespace sdk::dlms::cosem
 
 namespace sdk::dlms::classes {
 
@@ -95,13 +74,6 @@ enum DlmsCommonDataTypes : uint8_t {
   DLMS_TYPE_TIME = 27,
   DLMS_TYPE_RAW_OCTETS = 28,
 };
-
-// Unit codes that change how a value becomes text.
-inline constexpr int32_t kUnitDateTime = 17;
-inline constexpr int32_t kUnitClockStatus = 23;
-inline constexpr int32_t kUnitConverted = 38;
-// Unit code the scaler reader reports.
-inline constexpr int32_t kUnitScaler = 39;
 
 // Decodes a GET reply into *out (whose type the data-type code names).
 using PropertyReader = std::function<void(DlmsParser&, DlmsCommonDataTypes, ValueOut out, DlmsDataStringFormat)>;

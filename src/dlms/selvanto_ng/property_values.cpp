@@ -46,7 +46,7 @@ void read_capture_objects(DlmsParser& parser, ValueOut out, Converter converter)
   auto& columns = resized<int32_t>(parser, out, kCaptureObjectBytes);
   for (auto& column : columns) {
     parser.expect_structure(4);
-    dlms::tables::PropertyAddress address;
+    dlms::cosem::LnDescriptorCtx address;
     address.class_id = parser.read_long_unsigned();
     address.logical_name = parser.read_obis_text();
     address.index = attribute_of(parser.read_integer());
@@ -58,7 +58,7 @@ void read_capture_objects(DlmsParser& parser, ValueOut out, Converter converter)
 void serialize_capture_objects(DlmsSerializer& serializer, const std::vector<int32_t>& columns,
                                int (*to_command)(const int&)) {
   // Every column is resolved before anything is written.
-  std::vector<dlms::tables::PropertyAddress> addresses;
+  std::vector<dlms::cosem::LnDescriptorCtx> addresses;
   addresses.reserve(columns.size());
   for (const int32_t column : columns) {
     const int id = to_command(column);

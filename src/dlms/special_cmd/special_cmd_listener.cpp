@@ -46,12 +46,12 @@ std::string divided_text(int32_t divisor, const std::string& text) {
 std::string display_text_of(int32_t unit, int32_t divisor, const std::string& text,
                             const std::string& converted_for_unit38) {
   switch (unit) {
-    case tables::kUnitDateTime:
+    case kUnitDateTime:
       utils::check_hex_text(text);
       return utils::format_dlms_date_time_text(utils::hex_text_to_bytes(text), false);
-    case tables::kUnitClockStatus:
+    case kUnitClockStatus:
       return utils::clock_status_to_text(utils::string_to_uint8(text, 255, 0));
-    case tables::kUnitConverter:
+    case kUnitConverted:
       return converted_for_unit38;
     default:
       return divided_text(divisor, text);
@@ -61,13 +61,13 @@ std::string display_text_of(int32_t unit, int32_t divisor, const std::string& te
 std::string JvxFamily::display_text(int32_t id, const std::string& text) {
   const auto& row = jvx::find_property_row(id);
   return display_text_of(row.unit, row.divisor, text,
-                         row.unit == tables::kUnitConverter ? jvx::convert_text(row, text) : std::string());
+                         row.unit == kUnitConverted ? jvx::convert_text(row, text) : std::string());
 }
 
 std::string SelvantoNgFamily::display_text(int32_t id, const std::string& text) {
   const auto& row = selvanto_ng::find_property_row(id);
   return display_text_of(row.unit, row.divisor, text,
-                         row.unit == tables::kUnitConverter ? selvanto_ng::convert_text(row, text) : std::string());
+                         row.unit == kUnitConverted ? selvanto_ng::convert_text(row, text) : std::string());
 }
 
 const std::map<int32_t, SpecialCmdCtx>& JvxFamily::special_commands() {
@@ -80,7 +80,7 @@ const std::map<int32_t, SpecialCmdCtx>& SelvantoNgFamily::special_commands() {
   return table;
 }
 
-CosemAttributeDescriptor request_descriptor(const tables::PropertyAddress& address) {
+CosemAttributeDescriptor request_descriptor(const cosem::LnDescriptorCtx& address) {
   return CosemAttributeDescriptor(address.class_id, Obis(address.logical_name), address.index);
 }
 

@@ -56,8 +56,8 @@ struct JvxFamily {
   using NoValuesInBuffer = jvx::NoValuesInBuffer;
   using NoValuesInCaptureObject = jvx::NoValuesInCaptureObject;
   static constexpr int32_t kUnknownId = jvx::kUnknownJvxCommandId;
-  static int32_t command_id_of(const tables::PropertyAddress& a) { return jvx::command_id_of(a); }
-  static tables::PropertyAddress descriptor_of(int32_t id) { return jvx::descriptor_of(id); }
+  static int32_t command_id_of(const cosem::LnDescriptorCtx& a) { return jvx::command_id_of(a); }
+  static cosem::LnDescriptorCtx descriptor_of(int32_t id) { return jvx::descriptor_of(id); }
   static int32_t unit_of(int32_t id) { return jvx::find_property_row(id).unit; }
   static std::string display_text(int32_t id, const std::string& text);
   static const std::map<int32_t, SpecialCmdCtx>& special_commands();
@@ -67,8 +67,8 @@ struct SelvantoNgFamily {
   using NoValuesInBuffer = selvanto_ng::SelvantoNgErrorNoValuesInBuffer;
   using NoValuesInCaptureObject = selvanto_ng::SelvantoNgErrorNoValuesInCaptureObject;
   static constexpr int32_t kUnknownId = selvanto_ng::kUnknownSelvantoNgCommandId;
-  static int32_t command_id_of(const tables::PropertyAddress& a) { return selvanto_ng::command_id_of(a); }
-  static tables::PropertyAddress descriptor_of(int32_t id) { return selvanto_ng::descriptor_of(id); }
+  static int32_t command_id_of(const cosem::LnDescriptorCtx& a) { return selvanto_ng::command_id_of(a); }
+  static cosem::LnDescriptorCtx descriptor_of(int32_t id) { return selvanto_ng::descriptor_of(id); }
   static int32_t unit_of(int32_t id) { return selvanto_ng::find_property_row(id).unit; }
   static std::string display_text(int32_t id, const std::string& text);
   static const std::map<int32_t, SpecialCmdCtx>& special_commands();
@@ -76,7 +76,7 @@ struct SelvantoNgFamily {
 
 // The request descriptor of a table address; an empty or malformed logical
 // name raises the OBIS errors (DLMSErrorOBISMustHave6BytesException) first.
-CosemAttributeDescriptor request_descriptor(const tables::PropertyAddress& address);
+CosemAttributeDescriptor request_descriptor(const cosem::LnDescriptorCtx& address);
 
 template <typename Family>
 class SpecialCmdListenerCore : public virtual DlmsClientListener {
@@ -219,7 +219,7 @@ class SpecialCmdListenerCore : public virtual DlmsClientListener {
 
   CaptureObjCtx read_column() {
     parser_->expect_structure(4);
-    tables::PropertyAddress address;
+    cosem::LnDescriptorCtx address;
     address.class_id = parser_->read_long_unsigned();
     address.logical_name = parser_->read_obis_text();
     address.index = static_cast<uint8_t>(parser_->read_integer());

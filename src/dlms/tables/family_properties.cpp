@@ -11,11 +11,13 @@
 namespace sdk::dlms::tables {
 namespace {
 
-cosem::LnDescriptorCtx to_ctx(const PropertyAddress& address) {
+cosem::LnDescriptorCtx to_ctx(const cosem::LnDescriptorCtx& address) {
   return {address.class_id, address.logical_name, address.index};
 }
 
-PropertyAddress to_address(const cosem::LnDescriptorCtx& ctx) { return {ctx.class_id, ctx.logical_name, ctx.index}; }
+cosem::LnDescriptorCtx to_address(const cosem::LnDescriptorCtx& ctx) {
+  return {ctx.class_id, ctx.logical_name, ctx.index};
+}
 
 struct Functions {
   PropertyReader reader = standard_reader;

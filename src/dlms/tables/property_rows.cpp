@@ -9,18 +9,10 @@
 
 namespace sdk::dlms::tables {
 
-std::size_t PropertyAddressHash::operator()(const PropertyAddress& address) const {
-  uint32_t hash = 17;
-  hash = hash * 31 + static_cast<uint32_t>(std::hash<uint16_t>()(address.class_id));
-  hash = hash * 31 + static_cast<uint32_t>(std::hash<std::string>()(address.logical_name));
-  hash = hash * 31 + static_cast<uint32_t>(std::hash<uint16_t>()(address.index));
-  return hash;
-}
-
 namespace {
 
 template <typename Row>
-PropertyAddress address_of(const Row& row) {
+cosem::LnDescriptorCtx address_of(const Row& row) {
   return {row.class_id, row.logical_name, row.index};
 }
 
@@ -28,8 +20,8 @@ PropertyAddress address_of(const Row& row) {
 // command-id order so that the last row of a shared address wins.
 template <typename Row>
 struct DerivedLookups {
-  std::unordered_map<int32_t, PropertyAddress> addresses;
-  std::unordered_map<PropertyAddress, int32_t, PropertyAddressHash> command_ids;
+  std::unordered_map<int32_t, cosem::LnDescriptorCtx> addresses;
+  std::unordered_map<cosem::LnDescriptorCtx, int32_t, cosem::LnDescriptorCtxHash> command_ids;
 
   DerivedLookups(const Row* rows, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
@@ -65,16 +57,16 @@ const JvxPropertyRow& find_property_row(SimpleCmdID id) {
   return kJvxPropertyRows[id];
 }
 
-SimpleCmdID command_id_of(const dlms::tables::PropertyAddress& address) {
+SimpleCmdID command_id_of(const dlms::cosem::LnDescriptorCtx& address) {
   const auto& ids = lookups().command_ids;
   const auto found = ids.find(address);
   return found == ids.end() ? kUnknownJvxCommandId : found->second;
 }
 
-dlms::tables::PropertyAddress descriptor_of(SimpleCmdID id) {
+dlms::cosem::LnDescriptorCtx descriptor_of(SimpleCmdID id) {
   const auto& addresses = lookups().addresses;
   const auto found = addresses.find(id);
-  return found == addresses.end() ? dlms::tables::PropertyAddress{} : found->second;
+  return found == addresses.end() ? dlms::cosem::LnDescriptorCtx{} : found->second;
 }
 
 std::string convert_text(const JvxPropertyRow& row, const std::string& text) {
@@ -120,16 +112,16 @@ const SelvantoNgPropertyRow& find_property_row(SimpleCmdId id) {
   return kSelvantoNgPropertyRows[id];
 }
 
-SimpleCmdId command_id_of(const dlms::tables::PropertyAddress& address) {
+SimpleCmdId command_id_of(const dlms::cosem::LnDescriptorCtx& address) {
   const auto& ids = lookups().command_ids;
   const auto found = ids.find(address);
   return found == ids.end() ? kUnknownSelvantoNgCommandId : found->second;
 }
 
-dlms::tables::PropertyAddress descriptor_of(SimpleCmdId id) {
+dlms::cosem::LnDescriptorCtx descriptor_of(SimpleCmdId id) {
   const auto& addresses = lookups().addresses;
   const auto found = addresses.find(id);
-  return found == addresses.end() ? dlms::tables::PropertyAddress{} : found->second;
+  return found == addresses.end() ? dlms::cosem::LnDescriptorCtx{} : found->second;
 }
 
 std::string convert_text(const SelvantoNgPropertyRow& row, const std::string& text) {

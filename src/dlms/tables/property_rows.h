@@ -9,35 +9,15 @@
 #include <functional>
 #include <string>
 
+#include "dlms/property/property_address.h"
+
 namespace sdk::dlms::tables {
-
-// The address of one attribute or method: class id, dotted logical name, index.
-struct PropertyAddress {
-  uint16_t class_id = 0;
-  std::string logical_name;
-  uint16_t index = 0;
-
-  bool operator==(const PropertyAddress& other) const {
-    return class_id == other.class_id && logical_name == other.logical_name && index == other.index;
-  }
-  bool operator!=(const PropertyAddress& other) const { return !(*this == other); }
-};
-
-// 17, then hash * 31 + field hash for class id, logical name and index (32-bit).
-struct PropertyAddressHash {
-  std::size_t operator()(const PropertyAddress& address) const;
-};
 
 // Access codes of the rows.
 inline constexpr uint8_t kAccessRead = 1;
 inline constexpr uint8_t kAccessWrite = 2;
 inline constexpr uint8_t kAccessReadWrite = 3;
 inline constexpr uint8_t kAccessMethod = 4;
-
-// Unit codes that select their own display text.
-inline constexpr int32_t kUnitDateTime = 17;
-inline constexpr int32_t kUnitClockStatus = 23;
-inline constexpr int32_t kUnitConverter = 38;
 
 }  // namespace sdk::dlms::tables
 
@@ -80,9 +60,9 @@ std::size_t jvx_property_row_count();
 // Jvx330ErrorCommandNotFound for an id outside the table.
 const JvxPropertyRow& find_property_row(SimpleCmdID id);
 // kUnknownJvxCommandId when no row has the address (the last row walked wins).
-SimpleCmdID command_id_of(const dlms::tables::PropertyAddress& address);
+SimpleCmdID command_id_of(const dlms::cosem::LnDescriptorCtx& address);
 // The empty address when the id is not in the table.
-dlms::tables::PropertyAddress descriptor_of(SimpleCmdID id);
+dlms::cosem::LnDescriptorCtx descriptor_of(SimpleCmdID id);
 // The row's converter applied to a value text (identity for rows without one).
 std::string convert_text(const JvxPropertyRow& row, const std::string& text);
 // Builds the derived look-ups; they are also built on first use.
@@ -151,8 +131,8 @@ std::size_t selvanto_ng_property_row_count();
 
 // SelvantoNgErrorCommandNotFound for an id outside the table.
 const SelvantoNgPropertyRow& find_property_row(SimpleCmdId id);
-SimpleCmdId command_id_of(const dlms::tables::PropertyAddress& address);
-dlms::tables::PropertyAddress descriptor_of(SimpleCmdId id);
+SimpleCmdId command_id_of(const dlms::cosem::LnDescriptorCtx& address);
+dlms::cosem::LnDescriptorCtx descriptor_of(SimpleCmdId id);
 std::string convert_text(const SelvantoNgPropertyRow& row, const std::string& text);
 void build_lookup_tables();
 
