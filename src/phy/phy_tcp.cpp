@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
 #include <boost/asio/write.hpp>
 #include <condition_variable>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "phy/phy_exceptions.h"
+#include "phy/phy_tcp_resolver.h"
 #include "phy/tcp_socket_errors.h"
 
 namespace sdk::phy {
@@ -29,6 +31,45 @@ milliseconds positive_or(std::int32_t value_ms, std::int32_t fallback_ms) {
 // Conditions outside the table are shown on standard output, as the rest of
 // the transport's diagnostics are, and otherwise ignored.
 void print_unmapped(const boost::system::error_code& error) { std::cout << error.message() << std::endl; }
+
+// Each transport owns its I/O context and runs it only inside its own
+// operations, on the calling thread, so transports of concurrent calls never
+// run, restart or cut short each other's work.
+class PhyTcp : public Phy {
+ public:
+  PhyTcp(const PhyTcpSettings& settings, std::shared_ptr<PhyListener> listener, std::shared_ptr<PhyCallbacks> callbacks,
+         HostResolver resolver);
+  ~PhyTcp() override;
+
+  // Resolves and connects within the settings' connection time-out: a name
+  // resolution that hangs counts against it too.
+  void connect();
+
+  std::uint32_t write(const std::uint8_t* bytes, std::uint32_t length) override;
+  // Waits up to the read window for the first bytes and returns as soon as
+  // some arrived, with what the socket holds then (at most count bytes);
+  // nothing within the window is a time-out.
+  std::uint32_t read(std::uint8_t* buffer, std::uint32_t count) override;
+  void configure(const PhySerialConfig&) override {}
+
+ private:
+  boost::system::error_code try_connect(std::chrono::milliseconds deadline, boost::system::error_code& resolve_error);
+  void reconnect();
+  // Raises the mapped exception; returns when the error only needs a
+  // reconnection (done here) or is not one of the mapped conditions.
+  void handle_read_error(const boost::system::error_code& error);
+  std::size_t write_all(const std::uint8_t* bytes, std::size_t length, boost::system::error_code& error);
+
+  std::shared_ptr<PhyListener> listener_;
+  std::shared_ptr<PhyCallbacks> callbacks_;
+  std::int32_t port_;
+  std::string host_;
+  std::chrono::milliseconds read_window_;
+  std::chrono::milliseconds connect_timeout_;  // also bounds each write
+  HostResolver resolver_;
+  boost::asio::io_context io_;
+  boost::asio::ip::tcp::socket socket_;
+};
 
 }  // namespace
 
@@ -242,6 +283,11 @@ std::uint32_t PhyTcp::write(const std::uint8_t* bytes, std::uint32_t length) {
     throw std::runtime_error(fmt::format("write: {}", error.message()));
   }
   return static_cast<std::uint32_t>(sent);
+}
+
+std::unique_ptr<Phy> make_phy_tcp(const PhyTcpSettings& settings, std::shared_ptr<PhyListener> listener,
+                                  std::shared_ptr<PhyCallbacks> callbacks) {
+  return make_phy_tcp(settings, std::move(listener), std::move(callbacks), system_host_resolver());
 }
 
 std::unique_ptr<Phy> make_phy_tcp(const PhyTcpSettings& settings, std::shared_ptr<PhyListener> listener,

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "phy/phy_exceptions.h"
-#include "phy/phy_tcp.h"
+#include "phy/phy_tcp_resolver.h"
 #include "phy/tcp_socket_errors.h"
 #include "recording.h"
 #include "test_peers.h"
