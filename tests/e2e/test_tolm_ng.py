@@ -7,6 +7,7 @@ import os
 import sys
 import tempfile
 import unittest
+import zlib
 
 import grpc
 
@@ -46,6 +47,33 @@ def date_time(m, phy):
 
 def date_time_with(**overrides):
     return lambda m, phy: m.date_time.TolmNGGetDateTimeRequest(info=info(m, phy, **overrides))
+
+
+def configuration(m, phy):
+    return m.configuration.TolmNGGetConfigurationParametersRequest(info=info(m, phy))
+
+
+def firmware_crc(length):
+    """What the server reports for the simulator's image: the complement of
+    the CRC-32 of bytes 0 to length - 1 (byte i is i * 7 mod 256)."""
+    image = bytes((i * 7) & 0xFF for i in range(length))
+    return "%X" % (~zlib.crc32(image) & 0xFFFFFFFF)
+
+
+def crc_range(length):
+    """The simulator saw the CRC asked for {0, length}: structure of two
+    double-long-unsigned after the selector."""
+    def check(case, replies, events):
+        params = [f["params"] for name, f in events if name == "selected" and f["ln"] == "0.0.96.2.147.255"]
+        case.assertEqual(params, ["0202060000000006%08X" % length])
+    return check
+
+
+CONFIGURATION = {"data.infos.function_switch": "0A0B", "data.infos.public_key": "04A1B2C3D4",
+                 "data.infos.enable_firmware_update": 1, "data.infos.meter_number": "TNG00012345",
+                 "data.infos.user_id": "USER1", "data.infos.meter_version": "XR44176V02R001M007(24020417)",
+                 "data.infos.optical_communication_baudrate": 6, "data.infos.rs_485_communication_baudrate": 7,
+                 "data.infos.nic_communication_baudrate": 0}
 
 
 def constants(m, phy):
@@ -128,6 +156,24 @@ ROWS = [
     Row("GetMultiplicationConstants: a refused ratio ends the call with its DLMS reason", "GetMultiplicationConstants",
         constants, sim=SimState(commands=["REFUSE get 1.0.0.4.3.255 2 3"]), transports=("pty",),
         expect=reason("dlms_exception", 46, events=["get"])),  # read-write-denied; no later row reads it
+    Row("GetConfigurationParameters on a Tolm NG: the gated version's CRC range 0x7FFFB", "GetConfigurationParameters",
+        configuration, transports=("pty",), expect=Expect(replies=1, check=crc_range(0x7FFFB), result=dict(
+            NG_HEADER, **CONFIGURATION, **{"data.infos.firmware_version": "FW-1.2.3",
+                                         "data.infos.pcb_number": "00C0FFEE",
+                                         "data.infos.meter_firmware_crc": firmware_crc(0x7FFFB)}))),
+    Row("GetConfigurationParameters on a Tolm TM: no firmware version, the full CRC range 0x7FFFF",
+        "GetConfigurationParameters", configuration, transports=("tcp",),
+        expect=Expect(replies=1, check=crc_range(0x7FFFF), absent=["data.infos.firmware_version"], result=dict(
+            TM_HEADER, **dict(CONFIGURATION, **{"data.infos.pcb_number": "", "data.infos.function_switch": "",
+                                              "data.infos.meter_firmware_crc": firmware_crc(0x7FFFF)})))),
+    Row("GetConfigurationParameters: a meter silent on the CRC ends with PHY_ERROR_TIMEOUT and no data",
+        "GetConfigurationParameters", configuration, transports=("pty",), timeout_in_seconds=1,
+        sim=SimState(faults=["silence:on=get,nth=17,count=0"]), expect=reason("phy_exception", 1)),
+    Row("GetConfigurationParameters: a PCB number the meter refuses reads NaN, the rest is filled",
+        "GetConfigurationParameters", configuration, transports=("pty",),
+        sim=SimState(commands=["REFUSE get 1.0.31.128.76.255 2 3"]),  # kept: no later row reads it
+        expect=Expect(replies=1, result=dict(CONFIGURATION, **{"data.infos.pcb_number": "NaN",
+                                                              "data.infos.meter_firmware_crc": firmware_crc(0x7FFFB)}))),
     Row("without send_callbacks and advanced_log only the data reply is streamed", "GetDateTime", date_time,
         send_callbacks=False, expect=Expect(frames=False, replies=1, result={"oneof:resp": "data"})),
     Row("a request naming no transport: PHY_ERROR_UNKNOWN_PHY", "GetDateTime", no_transport,
@@ -159,7 +205,8 @@ class TolmNg(TableCase):
     PROTO_DIRS = ["phy", "protocols", "utils", "tolm_ng"]
     MODULES = {"dlms": "protocols.dlms_messages_pb2", "utils": "tolm_ng.utils_tolm_ng_pb2",
                "date_time": "tolm_ng.commands.get_date_time_pb2",
-               "constants": "tolm_ng.commands.get_multiplication_constants_pb2"}
+               "constants": "tolm_ng.commands.get_multiplication_constants_pb2",
+               "configuration": "tolm_ng.commands.get_configuration_parameters_pb2"}
     SIM = {"pty": SimSpec([SIM_DIR + "/dlms_sim.py", "--objects", NG_TABLE]),
            "tcp": SimSpec([SIM_DIR + "/dlms_sim.py", "--objects", TM_TABLE], tcp_args=["--link", "wrapper"])}
     ROWS = ROWS

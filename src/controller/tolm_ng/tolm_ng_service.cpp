@@ -1,5 +1,7 @@
 #include "controller/tolm_ng/tolm_ng_service.h"
 
+#include <fmt/core.h>
+
 #include <array>
 #include <utility>
 #include <vector>
@@ -28,6 +30,28 @@ constexpr const char* kRtcDenominator = "1.0.0.4.5.255";
 constexpr const char* kRtpNumerator = "1.0.0.4.3.255";
 constexpr const char* kRtpDenominator = "1.0.0.4.6.255";
 constexpr const char* kExhibitionType = "0.0.96.2.238.255";
+constexpr const char* kFirmwareVersionObject = "1.0.0.2.0.255";
+constexpr const char* kFunctionSwitch = "1.0.146.128.0.255";
+constexpr const char* kPcbNumber = "1.0.31.128.76.255";
+constexpr const char* kPublicKey = "0.0.96.1.129.255";
+constexpr const char* kImageTransfer = "0.0.44.0.0.255";
+constexpr std::uint16_t kImageTransferClass = 18;
+constexpr std::uint8_t kImageTransferEnabled = 5;
+constexpr const char* kUserId = "0.0.96.1.8.255";
+constexpr const char* kOpticalPort = "0.0.20.0.0.255";
+constexpr std::uint16_t kOpticalPortClass = 19;
+constexpr std::uint8_t kProposedBaudRate = 4;
+constexpr const char* kRs485Port = "0.2.22.0.0.255";
+constexpr const char* kNicPort = "0.128.22.0.0.255";
+constexpr std::uint16_t kHdlcSetupClass = 23;
+constexpr std::uint8_t kCommunicationSpeed = 2;
+constexpr const char* kFirmwareCrc = "0.0.96.2.147.255";
+// Access selector of the CRC range: one untagged byte before {start, length}.
+constexpr std::uint32_t kRangeSelector = 1;
+constexpr std::uint32_t kFullCrcLength = 0x7FFFF;
+constexpr std::uint32_t kGatedCrcLength = 0x7FFFB;
+constexpr std::size_t kGatedPrefixLength = 18;
+const std::array<const char*, 2> kGatedVersions = {"XR44176V02R001M007", "XR44173V03R001M008"};
 
 const std::array<const char*, 7> kModels = {"1Z2I0", "1Z3I0", "2V3E0", "3D4O0", "2R3E0", "3Z4E0", "3V4O0"};
 
@@ -36,6 +60,14 @@ std::string read_text_or(const std::function<std::string()>& read, const char* f
 }
 
 }  // namespace
+
+std::uint32_t firmware_crc_length(const std::string& meter_version) {
+  const std::string prefix = meter_version.substr(0, kGatedPrefixLength);
+  for (const char* gated : kGatedVersions) {
+    if (prefix == gated) return kGatedCrcLength;
+  }
+  return kFullCrcLength;
+}
 
 std::int32_t parse_model_code(const std::string& model) {
   for (std::size_t i = 0; i < kModels.size(); ++i) {
@@ -118,6 +150,52 @@ TolmNgMultiplicationConstants TolmNgService::get_multiplication_constants() {
   return constants;
 }
 
+TolmNgConfigurationParameters TolmNgService::get_configuration_parameters() {
+  using Format = sdk::dlms::DlmsDataStringFormat;
+  TolmNgConfigurationParameters out;
+  out.firmware_version = read_data_text(kFirmwareVersionObject, Format::ASCII_FORMAT);
+  out.function_switch = read_data_text(kFunctionSwitch, Format::DEFAULT_FORMAT);
+  out.pcb_number = read_text_or([this] { return read_data_text(kPcbNumber, Format::DEFAULT_FORMAT); }, "NaN");
+  read_configuration_tail(out);
+  read_firmware_crc(out, firmware_crc_length(out.meter_version));
+  return out;
+}
+
+void TolmNgService::read_configuration_tail(TolmNgConfigurationParameters& out) {
+  using Format = sdk::dlms::DlmsDataStringFormat;
+  out.public_key = read_data_text(kPublicKey, Format::DEFAULT_FORMAT);
+  // The flag's one value byte, whatever its tag (boolean or unsigned).
+  out.enable_firmware_update = get(kImageTransferClass, kImageTransfer, kImageTransferEnabled).read_bytes(2)[1];
+  out.meter_number = read_data_text(kSerialNumber, Format::ASCII_FORMAT);
+  out.user_id = read_text_or([this] { return read_data_text(kUserId, Format::ASCII_FORMAT); }, "");
+  out.meter_version = read_data_text(kVersion, Format::HEX_FORMAT);
+  out.optical_baud_code = get(kOpticalPortClass, kOpticalPort, kProposedBaudRate).read_enum();
+  out.rs485_baud_code = get(kHdlcSetupClass, kRs485Port, kCommunicationSpeed).read_enum();
+  out.nic_baud_code = get(kHdlcSetupClass, kNicPort, kCommunicationSpeed).read_enum();
+}
+
+void TolmNgService::read_firmware_crc(TolmNgConfigurationParameters& out, std::uint32_t length) {
+  // Only the meter's refusal or an undecodable answer leaves the CRC out;
+  // a silent or lost link ends the call.
+  dlms_kit::read_or<bool>(
+      [&] {
+        auto holder = dlms_kit::make_attribute_descriptor(kDataClass, kFirmwareCrc, kValue, 0, 1);
+        sdk::dlms::DlmsClientListenerEmpty quiet;
+        const auto access = [length](sdk::dlms::DlmsSerializer& s) {
+          s.write_length(kRangeSelector);
+          s.write_structure([&](sdk::dlms::DlmsSerializer& items) {
+            items.write_double_long_unsigned(0);
+            items.write_double_long_unsigned(length);
+          });
+        };
+        const std::uint32_t crc = client_.get(*holder->descriptor, access, quiet).read_double_long_unsigned();
+        out.meter_firmware_crc = fmt::format("{:01X}", static_cast<std::uint32_t>(~crc));
+        out.firmware_crc_read = true;
+        return true;
+      },
+      [] { return false; });
+}
+
 TolmTmService::TolmTmService(sdk::dlms::DlmsClient& client) : TolmNgService(client, kTolmTmMeter) {}
 
 void TolmTmService::read_header() {
@@ -129,6 +207,13 @@ void TolmTmService::read_header() {
   // Both texts are read, one GET each, from the one version object.
   tm_header_.version = read_text_or([this] { return read_data_text(kTmVersion, Format::ASCII_FORMAT); }, "");
   tm_header_.firmware_version = read_text_or([this] { return read_data_text(kTmVersion, Format::ASCII_FORMAT); }, "");
+}
+
+TolmNgConfigurationParameters TolmTmService::get_configuration_parameters() {
+  TolmNgConfigurationParameters out;
+  read_configuration_tail(out);
+  read_firmware_crc(out, kFullCrcLength);
+  return out;
 }
 
 void make_tolm_ng_service(std::unique_ptr<TolmNgService>& holder, sdk::dlms::DlmsClient& client,

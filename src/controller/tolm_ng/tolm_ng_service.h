@@ -47,6 +47,28 @@ struct TolmNgMultiplicationConstants {
   std::optional<std::uint8_t> exhibition_type_display;
 };
 
+// The configuration reading.  Baud codes are the ports' one-byte codes
+// (0 for 300 bit/s to 9 for 115200); the CRC text only when it was read.
+struct TolmNgConfigurationParameters {
+  std::string firmware_version;
+  std::string function_switch;
+  std::string pcb_number;
+  std::string public_key;
+  std::uint8_t enable_firmware_update = 0;
+  std::string meter_number;
+  std::string user_id;
+  std::string meter_version;
+  std::uint8_t optical_baud_code = 0xFF;
+  std::uint8_t rs485_baud_code = 0xFF;
+  std::uint8_t nic_baud_code = 0xFF;
+  bool firmware_crc_read = false;
+  std::string meter_firmware_crc;
+};
+
+// The firmware CRC's range length: the two gated versions (first 18
+// characters) leave out the last four bytes of the image.
+std::uint32_t firmware_crc_length(const std::string& meter_version);
+
 // Model code of the only model whose display has an exhibition type.
 inline constexpr std::int32_t kExhibitionTypeModelCode = 6;
 
@@ -74,6 +96,11 @@ class TolmNgService {
   // RTC numerator and denominator, RTP numerator and denominator, then the
   // exhibition type on a Tolm NG of model code 6; no read falls back.
   TolmNgMultiplicationConstants get_multiplication_constants();
+  // Firmware version, function switch, PCB number ("NaN" when the meter
+  // refuses it), public key, firmware-update flag, meter number, user id
+  // (empty when refused), version, the three ports' baud codes, then the
+  // firmware CRC (left out when the meter refuses it).
+  virtual TolmNgConfigurationParameters get_configuration_parameters();
 
  protected:
   // One GET of (class, logical name, attribute); the parser is the client's.
@@ -81,6 +108,9 @@ class TolmNgService {
   // Attribute 2 of a data object as text in `format`.
   std::string read_data_text(const std::string& logical_name, sdk::dlms::DlmsDataStringFormat format);
   void read_date_and_time(TolmNgHeader& header);
+  // Steps shared by both variants, from the public key on.
+  void read_configuration_tail(TolmNgConfigurationParameters& out);
+  void read_firmware_crc(TolmNgConfigurationParameters& out, std::uint32_t length);
 
   sdk::dlms::DlmsClient& client_;
   TolmNgHeader header_;
@@ -96,6 +126,8 @@ class TolmTmService : public TolmNgService {
   // Both version texts come from the one version object, as characters.
   void read_header() override;
   const TolmNgHeader& get_header() const override { return tm_header_; }
+  // No firmware version, function switch or PCB number; the full CRC range.
+  TolmNgConfigurationParameters get_configuration_parameters() override;
 
  private:
   TolmNgHeader tm_header_;

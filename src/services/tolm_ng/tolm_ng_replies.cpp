@@ -61,4 +61,31 @@ TolmNGGetMultiplicationConstantsReply make_multiplication_constants_reply(
   return reply;
 }
 
+TolmNgBaudrateProto to_baudrate(std::uint8_t code) {
+  constexpr std::uint8_t kLastCode = 9;
+  if (code > kLastCode) return UNKNOWN_BAUDRATE;
+  return static_cast<TolmNgBaudrateProto>(code + 1);
+}
+
+TolmNGGetConfigurationParametersReply make_configuration_parameters_reply(
+    const TolmNgHeader& header, const TolmNgConfigurationParameters& parameters, std::int32_t meter_type) {
+  TolmNGGetConfigurationParametersReply reply;
+  auto& data = *reply.mutable_data();
+  fill_header(*data.mutable_header(), header);
+  auto& out = *data.mutable_infos();
+  if (meter_type == kTolmNgMeter) out.set_firmware_version(parameters.firmware_version);
+  out.set_function_switch(parameters.function_switch);
+  out.set_pcb_number(parameters.pcb_number);
+  out.set_public_key(parameters.public_key);
+  out.set_meter_number(parameters.meter_number);
+  out.set_user_id(parameters.user_id);
+  out.set_meter_version(parameters.meter_version);
+  out.set_enable_firmware_update(parameters.enable_firmware_update == 0 ? DISABLED : ENABLED);
+  if (parameters.firmware_crc_read) out.set_meter_firmware_crc(parameters.meter_firmware_crc);
+  out.set_optical_communication_baudrate(to_baudrate(parameters.optical_baud_code));
+  out.set_rs_485_communication_baudrate(to_baudrate(parameters.rs485_baud_code));
+  out.set_nic_communication_baudrate(to_baudrate(parameters.nic_baud_code));
+  return reply;
+}
+
 }  // namespace tvx::tolm_ng

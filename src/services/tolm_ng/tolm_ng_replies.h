@@ -1,6 +1,7 @@
 #pragma once
 // Device results to Tolm NG replies.
 #include "controller/tolm_ng/tolm_ng_service.h"
+#include "tolm_ng/commands/get_configuration_parameters.pb.h"
 #include "tolm_ng/commands/get_date_time.pb.h"
 #include "tolm_ng/commands/get_multiplication_constants.pb.h"
 #include "tolm_ng/utils_tolm_ng.pb.h"
@@ -19,5 +20,13 @@ TolmNGExhibitionTypeDisplayProto to_exhibition_type(std::uint8_t value);
 // Each ratio "{:01d}"; the exhibition type only when it was read.
 TolmNGGetMultiplicationConstantsReply make_multiplication_constants_reply(
     const TolmNgHeader& header, const TolmNgMultiplicationConstants& constants);
+
+// Port baud code c (0 to 9) to enum value c + 1, anything else unknown.
+TolmNgBaudrateProto to_baudrate(std::uint8_t code);
+
+// The firmware version only for a Tolm NG (meter type 1); the CRC only when
+// it was read.
+TolmNGGetConfigurationParametersReply make_configuration_parameters_reply(
+    const TolmNgHeader& header, const TolmNgConfigurationParameters& parameters, std::int32_t meter_type);
 
 }  // namespace tvx::tolm_ng

@@ -5,6 +5,15 @@
 
 namespace tvx::tolm_ng {
 
+grpc::Status TolmNgServiceImpl::GetConfigurationParameters(
+    grpc::ServerContext* context, const TolmNGGetConfigurationParametersRequest* request,
+    grpc::ServerWriter<TolmNGGetConfigurationParametersReply>* writer) {
+  return run_tolm_ng_rpc(*context, *writer, request->info(), [](TolmNgService& s) {
+    const TolmNgConfigurationParameters parameters = s.get_configuration_parameters();
+    return make_configuration_parameters_reply(s.get_header(), parameters, s.get_meter_type());
+  });
+}
+
 grpc::Status TolmNgServiceImpl::GetDateTime(grpc::ServerContext* context, const TolmNGGetDateTimeRequest* request,
                                             grpc::ServerWriter<TolmNGGetDateTimeReply>* writer) {
   return run_tolm_ng_rpc(*context, *writer, request->info(), [](TolmNgService& s) {

@@ -8,6 +8,9 @@ namespace tvx::tolm_ng {
 
 class TolmNgServiceImpl final : public tvx::TolmNG::Service {
  public:
+  grpc::Status GetConfigurationParameters(grpc::ServerContext* context,
+                                          const TolmNGGetConfigurationParametersRequest* request,
+                                          grpc::ServerWriter<TolmNGGetConfigurationParametersReply>* writer) override;
   grpc::Status GetDateTime(grpc::ServerContext* context, const TolmNGGetDateTimeRequest* request,
                            grpc::ServerWriter<TolmNGGetDateTimeReply>* writer) override;
   grpc::Status GetMultiplicationConstants(grpc::ServerContext* context,

@@ -122,7 +122,7 @@ def make_object(spec: dict) -> cosem.CosemObject:
                                         "reset_after_activation") if k in spec}
         return cosem.ImageTransfer(ln, attrs, **options, **common)
     if class_id == 1 and spec.get("selected"):
-        return cosem.SelectedDataObject(ln, attrs, **common)
+        return cosem.SelectedDataObject(ln, attrs, crc_image=spec.get("crc_image"), **common)
     if "methods" in spec:
         return cosem.MakerMethods(ln, attrs, methods=spec["methods"], class_id=class_id,
                                   version=spec.get("version", 0), **common)

@@ -5,6 +5,7 @@ Each object answers get/set/action with A-XDR `Data` values or raises
 """
 import datetime
 import time
+import zlib
 
 from . import axdr
 from .axdr import Data
@@ -159,10 +160,26 @@ class SelectedDataObject(DataObject):
     check over an address range): any selector gives attribute 2, and the
     parameters are reported in a `selected` event."""
 
+    def __init__(self, ln, attributes=None, *, crc_image=None, **kw):
+        super().__init__(ln, attributes, **kw)
+        # {"size": N}: the meter holds an image of N bytes (byte i is i * 7
+        # mod 256) and answers {start, length} with the CRC-32 of that range.
+        self.crc_image = crc_image
+
     def get_selected(self, attr, selector, params, ctx):
         ctx.app.emit("selected", ln=ln_text(self.ln), selector=selector,
                      params=axdr.encode(params).hex().upper() if params is not None else "")
-        return self.read(attr, ctx)
+        if self.crc_image is None:
+            return self.read(attr, ctx)
+        try:
+            start, length = (int(item.value) for item in params.value)
+        except (TypeError, ValueError, AttributeError):
+            raise AccessError(TYPE_UNMATCHED)
+        size = int(self.crc_image["size"])
+        if start + length > size:
+            raise AccessError(SCOPE_OF_ACCESS_VIOLATED)
+        image = bytes((i * 7) & 0xFF for i in range(start, start + length))
+        return axdr.u32(zlib.crc32(image))
 
 
 class Register(CosemObject):
