@@ -83,6 +83,27 @@ def clock_test(interval):
     return build
 
 
+def relay(state):
+    def build(m, phy):
+        request = plain("Jvx330ExecOpenedOrClosedRelayRequest")(m, phy)
+        request.relay_state = state
+        return request
+    return build
+
+
+def installation_code(code):
+    def build(m, phy):
+        request = plain("Jvx330SetInstallationCodeRequest")(m, phy)
+        request.params.installation_code = code
+        return request
+    return build
+
+
+def relay_reason():
+    """Reason 60 (unknown relay option), no link opened."""
+    return Expect(frames=False, replies=1, result={RESULT: 60, "oneof:resp": "std"}, no_events=["aarq"])
+
+
 HEADER = {"data.header.date": "05/03/2024", "data.header.model": "3300", "data.header.serial_number": "33000042",
           "data.header.version": "XR33100V07R050M001(24010100)"}
 DONE = dict(HEADER, **{"data.status": 1})  # CMD_EXECUTION_SUCCESSFUL
@@ -174,6 +195,29 @@ ROWS = [
     Row("ExecDeleteMassMemoryLog resets group one, then group two", "ExecDeleteMassMemoryLog",
         plain("Jvx330ExecDeleteMassMemoryLogRequest"),
         expect=Expect(frames=True, replies=1, result=DONE, check=actions_in_order)),
+    Row("GetPasswordExpiration gives the meter's date-time", "GetPasswordExpiration",
+        plain("Jvx330GetPasswordExpirationRequest"), expect=Expect(frames=True, replies=1, result=dict(HEADER, **{
+            "data.date_time.date.day": "31", "data.date_time.date.month": "12", "data.date_time.date.year": "2025",
+            "data.date_time.time.hour": "23", "data.date_time.time.second": "59"}))),
+    Row("GetRelayStatus of a connected relay: CLOSED_RELAY", "GetRelayStatus", plain("Jvx330GetRelayStatusRequest"),
+        expect=Expect(frames=True, replies=1, result=dict(HEADER, **{"data.infos.status_relay": 2}))),
+    Row("ExecOpenedOrClosedRelay OPENED_RELAY runs the remote disconnect", "ExecOpenedOrClosedRelay", relay(1),
+        expect=Expect(frames=True, replies=1, result=DONE, events=["relay"],
+                      check=sent("action", "0.0.96.3.10.255", "method", "1"))),
+    Row("GetRelayStatus of the opened relay: OPENED_RELAY", "GetRelayStatus", plain("Jvx330GetRelayStatusRequest"),
+        expect=Expect(frames=True, replies=1, result={"data.infos.status_relay": 1})),
+    Row("ExecOpenedOrClosedRelay CLOSED_RELAY runs the remote reconnect", "ExecOpenedOrClosedRelay", relay(2),
+        expect=Expect(frames=True, replies=1, result=DONE, check=sent("action", "0.0.96.3.10.255", "params", "0f00"))),
+    Row("ExecOpenedOrClosedRelay unset: reason 60 before anything is sent", "ExecOpenedOrClosedRelay", relay(0),
+        expect=relay_reason()),
+    Row("ExecOpenedOrClosedRelay POST_RELAY_VOLTAGE: reason 60 before anything is sent", "ExecOpenedOrClosedRelay",
+        relay(3), expect=relay_reason()),
+    Row("SetInstallationCode writes a visible-string", "SetInstallationCode", installation_code("NEW-0099"),
+        expect=Expect(frames=True, replies=1, result=DONE,
+                      check=sent("set", "0.0.96.1.2.255", "value", "0a084e45572d30303939"))),
+    Row("SetInstallationCode of 17 bytes: reason 82 before anything is sent", "SetInstallationCode",
+        installation_code("x" * 17),
+        expect=Expect(frames=False, replies=1, result={RESULT: 82}, no_events=["aarq"])),
     Row("GetBillingDailyData is refused with a text", "GetBillingDailyData",
         plain("Jvx330GetBillingDailyDataRequest"), expect=refusal("GetBillingDailyData")),
     Row("GetDemandRegisters is refused with a text", "GetDemandRegisters",
@@ -231,7 +275,11 @@ class Jvx330Jvx130Identity(TableCase):
     ROWS = variant_rows("XR33123V07R059M001(25061208)", "3300", Row(
         "a meter refusing the close: could not close billing yet", "ExecCloseBilling",
         plain("Jvx330ExecCloseBillingRequest"), transports=("pty",),
-        expect=Expect(frames=True, replies=1, result={RESULT: 273}, events=["set"])))
+        expect=Expect(frames=True, replies=1, result={RESULT: 273}, events=["set"])), Row(
+        "a meter whose installation code is disabled refuses the write with a text", "SetInstallationCode",
+        installation_code("NEW-0099"), transports=("pty",),
+        expect=Expect(frames=True, replies=1, result={RESULT: UNAVAILABLE}, no_events=["set"],
+                      check=refused("installation code"))))
 
 
 class Jvx330Jvx220Identity(TableCase):

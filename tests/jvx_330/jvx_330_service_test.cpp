@@ -99,4 +99,22 @@ TEST(Jvx330Replies, DefaultReplyAndFlags) {
   EXPECT_EQ(interval.data().infos().interval().unity(), tvx::jvx_330::MINUTE_UNITY);
 }
 
+TEST(Jvx330Replies, RelayStatusFromBothAttributes) {
+  struct Row {
+    std::uint8_t control;
+    bool output;
+    tvx::jvx_330::RelayStatusConditionProto status;
+  };
+  const std::vector<Row> rows = {
+      {0, false, tvx::jvx_330::OPENED_RELAY}, {0, true, tvx::jvx_330::POST_RELAY_VOLTAGE},
+      {2, false, tvx::jvx_330::OPENED_RELAY}, {2, true, tvx::jvx_330::POST_RELAY_VOLTAGE},
+      {1, false, tvx::jvx_330::CLOSED_RELAY}, {1, true, tvx::jvx_330::CLOSED_RELAY},
+      {7, false, tvx::jvx_330::CLOSED_RELAY},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(tvx::jvx_330::relay_status_of({row.control, row.output}), row.status)
+        << int(row.control) << " " << row.output;
+  }
+}
+
 }  // namespace

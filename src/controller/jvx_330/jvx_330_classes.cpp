@@ -29,6 +29,12 @@ bool Jvx330Class1::get_installation_code_condition() {
   return get_value(Obis(kInstallationCodeCondition)).read_boolean();
 }
 
+void Jvx330Class1::set_installation_code(const std::string& code) {
+  set_value(Obis(kInstallationCode), dlms_kit::visible_string_writer(code));
+}
+
+DateTime Jvx330Class1::get_password_expiration() { return get_value(Obis(kPasswordExpiration)).read_date_time(); }
+
 void Jvx330Class1::exec_close_billing() {
   set_value(Obis(kCloseBilling), dlms_kit::visible_string_writer(kCloseBillingText));
 }

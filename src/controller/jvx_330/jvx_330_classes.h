@@ -24,6 +24,7 @@ class Jvx330Class1 : public DlmsClassMixin {
   static constexpr const char* kInstallationCodeCondition = "0.0.96.7.208.255";
   static constexpr const char* kCloseBilling = "1.0.133.135.0.255";
   static constexpr const char* kResetReadings = "1.0.144.128.0.255";
+  static constexpr const char* kPasswordExpiration = "0.0.96.1.178.255";
 
   explicit Jvx330Class1(DlmsClient* client) : DlmsClassMixin(client, 1) {}
 
@@ -34,6 +35,8 @@ class Jvx330Class1 : public DlmsClassMixin {
   DateTime get_date_close_billing();
   std::string get_installation_code();  // the bytes as characters
   bool get_installation_code_condition();
+  void set_installation_code(const std::string& code);  // visible-string
+  DateTime get_password_expiration();
   // The visible-string "00000000" closes the billing period.
   void exec_close_billing();
   // The command register: the unsigned value selects what is cleared.

@@ -8,6 +8,7 @@
 #include "controller/jvx_330/jvx_330_exceptions.h"
 #include "dlms/dlms_exception.h"
 #include "dlms/tables/family_properties.h"
+#include "dlms/tables/jvx_exceptions.h"
 #include "phy/phy_exceptions.h"
 #include "server/log/logger.h"
 #include "utils/text_encoding.h"
@@ -96,7 +97,13 @@ std::int32_t meter_type_of(const std::string& model) {
 }
 
 Jvx330Service::Jvx330Service(DlmsClient& client)
-    : client_(client), class1_(&client), class3_(&client), class5_(&client), class7_(&client), class8_(&client) {}
+    : client_(client),
+      class1_(&client),
+      class3_(&client),
+      class5_(&client),
+      class7_(&client),
+      class8_(&client),
+      class70_(&client) {}
 
 void Jvx330Service::connect() {
   if (connected_) return;
@@ -190,6 +197,36 @@ InstallationCode Jvx330Service::get_installation_code() {
   result.installation_code = class1_.get_installation_code();
   result.condition = class1_.get_installation_code_condition() ? 1 : 0;
   return result;
+}
+
+void Jvx330Service::set_installation_code(const std::string& code) {
+  if (code.size() > kInstallationCodeMaxBytes) throw Jvx330ErrorInvalidInstallationCodeSize();
+  if (!class1_.get_installation_code_condition()) {
+    throw sdk::jvx::JvxExceptions(sdk::jvx::JvxExceptionReason{},
+                                  "The meter does not accept an installation code: its condition is disabled");
+  }
+  class1_.set_installation_code(code);
+}
+
+DateTime Jvx330Service::get_password_expiration() { return class1_.get_password_expiration(); }
+
+void Jvx330Service::exec_opened_or_closed_relay(RelayOperation operation) {
+  switch (operation) {
+    case RelayOperation::open:
+      class70_.open_relay();
+      return;
+    case RelayOperation::close:
+      class70_.close_relay();
+      return;
+  }
+  throw Jvx330ErrorUnknownOpenedOrClosedRelayOption();
+}
+
+RelayState Jvx330Service::get_relay_status() {
+  RelayState state;
+  state.control_state = class70_.get_control_state();
+  state.output_state = class70_.get_output_state();
+  return state;
 }
 
 std::unique_ptr<Jvx330Service> make_jvx330_service(DlmsClient& client) {

@@ -3,11 +3,13 @@
 // client. It opens the association, reads the meter's identification once
 // and runs one operation per meter command; every failure passes to the
 // handler, which turns it into the reply's reason.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "controller/dlms_kit/cosem_wrappers.h"
 #include "controller/jvx_330/jvx_330_classes.h"
 
 namespace tvx::jvx_330 {
@@ -38,6 +40,21 @@ struct ValueUnity {
 struct InstallationCode {
   std::string installation_code;
   std::uint8_t condition = 0;  // 1 enabled, 0 disabled
+};
+
+// The installation code the meter keeps: at most 16 bytes.
+inline constexpr std::size_t kInstallationCodeMaxBytes = 16;
+
+// The relay operations of the disconnect control.
+enum class RelayOperation : std::uint8_t {
+  open = 0,
+  close = 1,
+};
+
+// The disconnect control's two states as read.
+struct RelayState {
+  std::uint8_t control_state = 0;  // attribute 3: 0 disconnected, 1 connected, 2 ready for reconnection
+  bool output_state = false;       // attribute 2
 };
 
 // The values written to the command register "1.0.144.128.0.255".
@@ -78,6 +95,13 @@ class Jvx330Service {
   // Whole minutes ("{:1d}" of seconds / 60) with the minutes unit code 8.
   virtual ValueUnity get_demand_interval();
   virtual InstallationCode get_installation_code();
+  // Writes only while the meter accepts the code (its condition object is
+  // true); a meter that does not is a refusal, never a silent success.
+  virtual void set_installation_code(const std::string& code);
+  virtual DateTime get_password_expiration();
+  virtual void exec_opened_or_closed_relay(RelayOperation operation);
+  // The control state first, then the output state.
+  virtual RelayState get_relay_status();
 
  protected:
   DlmsClient& client_;
@@ -86,6 +110,7 @@ class Jvx330Service {
   Jvx330Class5 class5_;
   Jvx330Class7 class7_;
   Jvx330Class8 class8_;
+  dlms_kit::DisconnectControl class70_;
   Jvx330MeterHeader header_;
 
  private:

@@ -7,6 +7,24 @@
 #include "utils/commons.pb.h"
 
 namespace tvx::jvx_330 {
+namespace {
+
+constexpr std::uint8_t kControlDisconnected = 0;
+constexpr std::uint8_t kControlReadyForReconnection = 2;
+
+// Day, month, hour, minute and second "{:02d}", the year "{:04d}".
+void fill_plain_date_time(const DateTime& value, DateTimeProto* out) {
+  auto* date = out->mutable_date();
+  date->set_day(fmt::format("{:02d}", value.date.day));
+  date->set_month(fmt::format("{:02d}", value.date.month));
+  date->set_year(fmt::format("{:04d}", value.date.year));
+  auto* time = out->mutable_time();
+  time->set_hour(fmt::format("{:02d}", value.time.hour));
+  time->set_minute(fmt::format("{:02d}", value.time.minute));
+  time->set_second(fmt::format("{:02d}", value.time.second));
+}
+
+}  // namespace
 
 void fill_jvx330_header(const Jvx330MeterHeader& header, Jvx330HeaderProto* out) {
   dlms_kit::fill_header_proto(
@@ -24,15 +42,7 @@ Jvx330GetDateTimeReply make_get_date_time_reply(const Jvx330MeterHeader& header,
   Jvx330GetDateTimeReply reply;
   auto* data = reply.mutable_data();
   fill_jvx330_header(header, data->mutable_header());
-  const DateTime& value = reading.date_time;
-  auto* date = data->mutable_date_time()->mutable_date();
-  date->set_day(fmt::format("{:02d}", value.date.day));
-  date->set_month(fmt::format("{:02d}", value.date.month));
-  date->set_year(fmt::format("{:04d}", value.date.year));
-  auto* time = data->mutable_date_time()->mutable_time();
-  time->set_hour(fmt::format("{:02d}", value.time.hour));
-  time->set_minute(fmt::format("{:02d}", value.time.minute));
-  time->set_second(fmt::format("{:02d}", value.time.second));
+  fill_plain_date_time(reading.date_time, data->mutable_date_time());
   if (reading.gmt) data->set_gmt(*reading.gmt / 60);  // C++ division truncates toward zero
   return reply;
 }
@@ -68,6 +78,28 @@ Jvx330GetInstallationCodeReply make_get_installation_code_reply(const Jvx330Mete
   data->mutable_infos()->set_installation_code(reading.installation_code);
   data->mutable_infos()->set_installation_code_condition(
       static_cast<EnabledDisabledProto>(dlms_kit::flag_to_enabled_disabled_proto(reading.condition)));
+  return reply;
+}
+
+Jvx330GetPasswordExpirationReply make_get_password_expiration_reply(const Jvx330MeterHeader& header,
+                                                                    const DateTime& reading) {
+  Jvx330GetPasswordExpirationReply reply;
+  fill_jvx330_header(header, reply.mutable_data()->mutable_header());
+  fill_plain_date_time(reading, reply.mutable_data()->mutable_date_time());
+  return reply;
+}
+
+RelayStatusConditionProto relay_status_of(const RelayState& state) {
+  const bool held_open =
+      state.control_state == kControlDisconnected || state.control_state == kControlReadyForReconnection;
+  if (!held_open) return CLOSED_RELAY;
+  return state.output_state ? POST_RELAY_VOLTAGE : OPENED_RELAY;
+}
+
+Jvx330GetRelayStatusReply make_get_relay_status_reply(const Jvx330MeterHeader& header, const RelayState& reading) {
+  Jvx330GetRelayStatusReply reply;
+  fill_jvx330_header(header, reply.mutable_data()->mutable_header());
+  reply.mutable_data()->mutable_infos()->set_status_relay(relay_status_of(reading));
   return reply;
 }
 

@@ -5,6 +5,8 @@
 #include "jvx_330/commands/get_date_time.pb.h"
 #include "jvx_330/commands/get_demand_interval.pb.h"
 #include "jvx_330/commands/get_installation_code.pb.h"
+#include "jvx_330/commands/get_password_expiration.pb.h"
+#include "jvx_330/commands/get_relay_status.pb.h"
 #include "jvx_330/commands/set_cmds_default_response.pb.h"
 
 namespace tvx::jvx_330 {
@@ -23,5 +25,13 @@ Jvx330GetDemandIntervalReply make_get_demand_interval_reply(const Jvx330MeterHea
 // Flag 1 ENABLED, 0 DISABLED.
 Jvx330GetInstallationCodeReply make_get_installation_code_reply(const Jvx330MeterHeader& header,
                                                                 const InstallationCode& reading);
+
+// The meter's bytes as they come, no placeholders.
+Jvx330GetPasswordExpirationReply make_get_password_expiration_reply(const Jvx330MeterHeader& header,
+                                                                    const DateTime& reading);
+// Control state 0 or 2 (held open): OPENED_RELAY, or POST_RELAY_VOLTAGE when
+// the output still reads connected; any other control state CLOSED_RELAY.
+RelayStatusConditionProto relay_status_of(const RelayState& state);
+Jvx330GetRelayStatusReply make_get_relay_status_reply(const Jvx330MeterHeader& header, const RelayState& reading);
 
 }  // namespace tvx::jvx_330

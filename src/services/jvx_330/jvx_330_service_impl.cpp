@@ -1,8 +1,11 @@
 #include "services/jvx_330/jvx_330_service_impl.h"
 
 #include <cstdint>
+#include <exception>
 #include <limits>
+#include <string>
 
+#include "controller/jvx_330/jvx_330_exceptions.h"
 #include "services/jvx_330/jvx_330_replies.h"
 #include "services/jvx_330/jvx_330_road.h"
 
@@ -67,6 +70,27 @@ grpc::Status Jvx330ServiceImpl::ExecDeleteMassMemoryLog(grpc::ServerContext* con
                         set_command([](Jvx330Service& s) { s.exec_delete_mass_memory_log(); }));
 }
 
+grpc::Status Jvx330ServiceImpl::ExecOpenedOrClosedRelay(grpc::ServerContext* context,
+                                                        const jv::Jvx330ExecOpenedOrClosedRelayRequest* request,
+                                                        Writer<DefaultReply>* writer) {
+  // Only opening and closing are relay operations: anything else is refused
+  // before the meter is reached.
+  jv::RelayOperation operation;
+  switch (request->relay_state()) {
+    case jv::OPENED_RELAY:
+      operation = jv::RelayOperation::open;
+      break;
+    case jv::CLOSED_RELAY:
+      operation = jv::RelayOperation::close;
+      break;
+    default:
+      return jv::fail_jvx330_rpc(*context, *writer,
+                                 std::make_exception_ptr(jv::Jvx330ErrorUnknownOpenedOrClosedRelayOption()));
+  }
+  return run_jvx330_rpc(*context, *writer, request->info(),
+                        set_command([operation](Jvx330Service& s) { s.exec_opened_or_closed_relay(operation); }));
+}
+
 grpc::Status Jvx330ServiceImpl::ExecResetPowerQualityReadings(
     grpc::ServerContext* context, const jv::Jvx330ExecResetPowerQualityReadingsRequest* request,
     Writer<DefaultReply>* writer) {
@@ -117,10 +141,39 @@ grpc::Status Jvx330ServiceImpl::GetInstallationCode(grpc::ServerContext* context
   });
 }
 
+grpc::Status Jvx330ServiceImpl::GetPasswordExpiration(grpc::ServerContext* context,
+                                                      const jv::Jvx330GetPasswordExpirationRequest* request,
+                                                      Writer<jv::Jvx330GetPasswordExpirationReply>* writer) {
+  return run_jvx330_rpc(*context, *writer, request->info(), [](Jvx330Service& s) {
+    return jv::make_get_password_expiration_reply(s.get_meter_header(), s.get_password_expiration());
+  });
+}
+
+grpc::Status Jvx330ServiceImpl::GetRelayStatus(grpc::ServerContext* context,
+                                               const jv::Jvx330GetRelayStatusRequest* request,
+                                               Writer<jv::Jvx330GetRelayStatusReply>* writer) {
+  return run_jvx330_rpc(*context, *writer, request->info(), [](Jvx330Service& s) {
+    return jv::make_get_relay_status_reply(s.get_meter_header(), s.get_relay_status());
+  });
+}
+
 grpc::Status Jvx330ServiceImpl::SetBillingParameters(grpc::ServerContext* context,
                                                      const jv::Jvx330SetBillingParametersRequest*,
                                                      Writer<DefaultReply>* writer) {
   return jv::refuse_jvx330_rpc(*context, *writer, kNoBillingParameters);
+}
+
+grpc::Status Jvx330ServiceImpl::SetInstallationCode(grpc::ServerContext* context,
+                                                    const jv::Jvx330SetInstallationCodeRequest* request,
+                                                    Writer<DefaultReply>* writer) {
+  std::string code = request->params().installation_code();
+  // A code the meter cannot keep is refused before anything is sent.
+  if (code.size() > jv::kInstallationCodeMaxBytes) {
+    return jv::fail_jvx330_rpc(*context, *writer,
+                               std::make_exception_ptr(jv::Jvx330ErrorInvalidInstallationCodeSize()));
+  }
+  return run_jvx330_rpc(*context, *writer, request->info(),
+                        set_command([code](Jvx330Service& s) { s.set_installation_code(code); }));
 }
 
 grpc::Status Jvx330ServiceImpl::SetUserOutputType(grpc::ServerContext* context,

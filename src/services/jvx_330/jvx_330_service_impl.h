@@ -22,6 +22,9 @@ class Jvx330ServiceImpl final : public tvx::Jvx330::Service {
   grpc::Status ExecDeleteMassMemoryLog(grpc::ServerContext* context,
                                        const tvx::jvx_330::Jvx330ExecDeleteMassMemoryLogRequest* request,
                                        Writer<DefaultReply>* writer) override;
+  grpc::Status ExecOpenedOrClosedRelay(grpc::ServerContext* context,
+                                       const tvx::jvx_330::Jvx330ExecOpenedOrClosedRelayRequest* request,
+                                       Writer<DefaultReply>* writer) override;
   grpc::Status ExecResetPowerQualityReadings(grpc::ServerContext* context,
                                              const tvx::jvx_330::Jvx330ExecResetPowerQualityReadingsRequest* request,
                                              Writer<DefaultReply>* writer) override;
@@ -42,9 +45,17 @@ class Jvx330ServiceImpl final : public tvx::Jvx330::Service {
   grpc::Status GetInstallationCode(grpc::ServerContext* context,
                                    const tvx::jvx_330::Jvx330GetInstallationCodeRequest* request,
                                    Writer<tvx::jvx_330::Jvx330GetInstallationCodeReply>* writer) override;
+  grpc::Status GetPasswordExpiration(grpc::ServerContext* context,
+                                     const tvx::jvx_330::Jvx330GetPasswordExpirationRequest* request,
+                                     Writer<tvx::jvx_330::Jvx330GetPasswordExpirationReply>* writer) override;
+  grpc::Status GetRelayStatus(grpc::ServerContext* context, const tvx::jvx_330::Jvx330GetRelayStatusRequest* request,
+                              Writer<tvx::jvx_330::Jvx330GetRelayStatusReply>* writer) override;
   grpc::Status SetBillingParameters(grpc::ServerContext* context,
                                     const tvx::jvx_330::Jvx330SetBillingParametersRequest* request,
                                     Writer<DefaultReply>* writer) override;
+  grpc::Status SetInstallationCode(grpc::ServerContext* context,
+                                   const tvx::jvx_330::Jvx330SetInstallationCodeRequest* request,
+                                   Writer<DefaultReply>* writer) override;
   grpc::Status SetUserOutputType(grpc::ServerContext* context,
                                  const tvx::jvx_330::Jvx330SetUserOutputTypeRequest* request,
                                  Writer<DefaultReply>* writer) override;
