@@ -76,6 +76,20 @@ CONFIGURATION = {"data.infos.function_switch": "0A0B", "data.infos.public_key": 
                  "data.infos.nic_communication_baudrate": 0}
 
 
+def general(m, phy):
+    return m.general.TolmNGGetGeneralParametersRequest(info=info(m, phy))
+
+
+GENERAL = {"data.infos.installation_code": "INST01", "data.infos.demand.interval.value": "15",
+           "data.infos.demand.interval.unity": 12, "data.infos.demand.number_of_intervals": "1",
+           "data.infos.demand.number_of_resets": "7", "data.infos.demand.time_of_last_demand_close": "01/03/2024 00:00:00",
+           "data.infos.summer_time.condition": 1, "data.infos.summer_time.type": 2,
+           "data.infos.summer_time.dates.begin": "20/10/2024 00:00:00",
+           "data.infos.summer_time.dates.end": "16/02/2025 00:00:00",
+           "data.infos.energy_registers_mode.type": 1, "data.infos.public_key": "04A1B2C3D4",
+           "data.infos.demand_reset_locking_time": 30}
+
+
 def constants(m, phy):
     return m.constants.TolmNGGetMultiplicationConstantsRequest(info=info(m, phy))
 
@@ -174,6 +188,20 @@ ROWS = [
         sim=SimState(commands=["REFUSE get 1.0.31.128.76.255 2 3"]),  # kept: no later row reads it
         expect=Expect(replies=1, result=dict(CONFIGURATION, **{"data.infos.pcb_number": "NaN",
                                                               "data.infos.meter_firmware_crc": firmware_crc(0x7FFFB)}))),
+    Row("GetGeneralParameters on a 3Z4E0 Tolm NG: every field, the NG-only ones included", "GetGeneralParameters",
+        general, transports=("pty",), expect=Expect(replies=1, result=dict(GENERAL, **{
+            "data.infos.inmetro_version": "0102A0FF", "data.infos.password_expiration_datetime": "31/12/2025 23:59:00",
+            "data.infos.multiplication_constants.tc_numerator": "200",
+            "data.infos.multiplication_constants.tp_denominator": "115",
+            "data.infos.user_output_status": 1, "data.infos.user_output_type": 4,
+            "data.infos.exhibition_type_display": 1, "data.infos.gmt": -3}))),
+    Row("GetGeneralParameters on a Tolm TM: without the NG-only fields; no version object gives '-'",
+        "GetGeneralParameters", general, transports=("tcp",),
+        expect=Expect(replies=1, absent=["data.infos.password_expiration_datetime",
+                                         "data.infos.multiplication_constants", "data.infos.user_output_type",
+                                         "data.infos.exhibition_type_display"],
+                      result=dict(GENERAL, **{"data.infos.inmetro_version": "-", "data.infos.user_output_status": 2,
+                                              "data.infos.gmt": 5}))),
     Row("without send_callbacks and advanced_log only the data reply is streamed", "GetDateTime", date_time,
         send_callbacks=False, expect=Expect(frames=False, replies=1, result={"oneof:resp": "data"})),
     Row("a request naming no transport: PHY_ERROR_UNKNOWN_PHY", "GetDateTime", no_transport,
@@ -206,7 +234,8 @@ class TolmNg(TableCase):
     MODULES = {"dlms": "protocols.dlms_messages_pb2", "utils": "tolm_ng.utils_tolm_ng_pb2",
                "date_time": "tolm_ng.commands.get_date_time_pb2",
                "constants": "tolm_ng.commands.get_multiplication_constants_pb2",
-               "configuration": "tolm_ng.commands.get_configuration_parameters_pb2"}
+               "configuration": "tolm_ng.commands.get_configuration_parameters_pb2",
+               "general": "tolm_ng.commands.get_general_parameters_pb2"}
     SIM = {"pty": SimSpec([SIM_DIR + "/dlms_sim.py", "--objects", NG_TABLE]),
            "tcp": SimSpec([SIM_DIR + "/dlms_sim.py", "--objects", TM_TABLE], tcp_args=["--link", "wrapper"])}
     ROWS = ROWS

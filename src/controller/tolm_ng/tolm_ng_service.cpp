@@ -51,6 +51,22 @@ constexpr std::uint32_t kRangeSelector = 1;
 constexpr std::uint32_t kFullCrcLength = 0x7FFFF;
 constexpr std::uint32_t kGatedCrcLength = 0x7FFFB;
 constexpr std::size_t kGatedPrefixLength = 18;
+constexpr const char* kUserOutput = "0.0.96.1.235.255";
+constexpr const char* kPasswordExpiration = "0.0.96.1.178.255";
+constexpr const char* kInstallationCode = "0.0.96.1.2.255";
+constexpr const char* kDemandRegister = "1.0.1.4.0.255";
+constexpr std::uint16_t kDemandClass = 5;
+constexpr std::uint8_t kDemandPeriod = 8;
+constexpr std::uint8_t kNumberOfPeriods = 9;
+constexpr const char* kNumberOfResets = "1.0.0.1.0.255";
+constexpr const char* kLastDemandClose = "1.0.0.1.2.255";
+constexpr std::uint8_t kDstBegin = 5;
+constexpr std::uint8_t kDstEnd = 6;
+constexpr std::uint8_t kDstEnabled = 8;
+constexpr const char* kEnergyRegisterMode = "1.0.31.128.93.255";
+constexpr const char* kDemandResetLockingTime = "1.0.0.9.12.255";
+constexpr std::uint16_t kRegisterClass = 3;
+constexpr std::uint32_t kSecondsPerMinute = 60;
 const std::array<const char*, 2> kGatedVersions = {"XR44176V02R001M007", "XR44173V03R001M008"};
 
 const std::array<const char*, 7> kModels = {"1Z2I0", "1Z3I0", "2V3E0", "3D4O0", "2R3E0", "3Z4E0", "3V4O0"};
@@ -194,6 +210,42 @@ void TolmNgService::read_firmware_crc(TolmNgConfigurationParameters& out, std::u
         return true;
       },
       [] { return false; });
+}
+
+TolmNgGeneralParameters TolmNgService::get_general_parameters() {
+  using Format = sdk::dlms::DlmsDataStringFormat;
+  TolmNgGeneralParameters out;
+  const bool ng = meter_type_ == kTolmNgMeter;
+  if (ng) {
+    out.user_output = dlms_kit::read_or<std::int32_t>(
+        [this] { return static_cast<std::int32_t>(get(kDataClass, kUserOutput, kValue).read_bytes(2)[1]); },
+        [] { return -1; });
+    std::array<std::string, 4> ratios;
+    const std::array<const char*, 4> names = {kRtcNumerator, kRtcDenominator, kRtpNumerator, kRtpDenominator};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      ratios[i] = read_text_or([&] { return read_data_text(names[i], Format::DEFAULT_FORMAT); }, "");
+    }
+    out.multiplication_constants = ratios;
+    out.password_expiration = read_data_text(kPasswordExpiration, Format::DATE_TIME_FORMAT);
+  }
+  out.installation_code = read_data_text(kInstallationCode, Format::ASCII_FORMAT);
+  const std::uint32_t period = get(kDemandClass, kDemandRegister, kDemandPeriod).read_double_long_unsigned();
+  out.demand_interval_minutes = fmt::format("{:1d}", period / kSecondsPerMinute);
+  out.number_of_intervals = get(kDemandClass, kDemandRegister, kNumberOfPeriods).read_value();
+  out.number_of_resets = read_data_text(kNumberOfResets, Format::DEFAULT_FORMAT);
+  out.time_of_last_demand_close = read_data_text(kLastDemandClose, Format::DATE_TIME_FORMAT);
+  out.summer_time_enabled = get(kClockClass, kClock, kDstEnabled).read_bytes(2)[1];
+  out.summer_time_begin = get(kClockClass, kClock, kDstBegin).read_value(Format::DATE_TIME_FORMAT);
+  out.summer_time_end = get(kClockClass, kClock, kDstEnd).read_value(Format::DATE_TIME_FORMAT);
+  out.inmetro_version = read_text_or([this] { return read_data_text(kFirmwareVersion, Format::HEX_FORMAT); }, "-");
+  out.energy_register_mode = get(kDataClass, kEnergyRegisterMode, kValue).read_octet_string();
+  out.public_key = read_data_text(kPublicKey, Format::DEFAULT_FORMAT);
+  out.demand_reset_locking_time = get(kRegisterClass, kDemandResetLockingTime, kValue).read_long_unsigned();
+  if (ng && header_.model_code == kExhibitionTypeModelCode) {
+    out.exhibition_type_display = get(kDataClass, kExhibitionType, kValue).read_unsigned();
+  }
+  out.gmt = static_cast<std::int16_t>(get(kClockClass, kClock, kTimeZone).read_long() / kMinutesPerHour);
+  return out;
 }
 
 TolmTmService::TolmTmService(sdk::dlms::DlmsClient& client) : TolmNgService(client, kTolmTmMeter) {}

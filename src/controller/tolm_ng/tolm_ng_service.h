@@ -2,10 +2,12 @@
 // The Tolm NG device service: one object per call over the call's DLMS
 // client, one operation per device command.  TolmTmService is the same
 // driver for the Tolm TM variant.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dlms/client/dlms_client.h"
 #include "dlms/parser.h"
@@ -65,6 +67,29 @@ struct TolmNgConfigurationParameters {
   std::string meter_firmware_crc;
 };
 
+// The general-parameters reading; the optional members are those a Tolm TM
+// does not have.
+struct TolmNgGeneralParameters {
+  std::string inmetro_version;
+  std::string installation_code;
+  std::string demand_interval_minutes;
+  std::string number_of_intervals;
+  std::string time_of_last_demand_close;
+  std::string number_of_resets;
+  std::optional<std::string> password_expiration;
+  std::optional<std::array<std::string, 4>> multiplication_constants;  // tc and tp, numerator then denominator
+  std::uint8_t summer_time_enabled = 0;
+  std::string summer_time_begin;
+  std::string summer_time_end;
+  std::vector<std::uint8_t> energy_register_mode;
+  std::string public_key;
+  // Read but refused or undecodable: the unknown value (-1).
+  std::optional<std::int32_t> user_output;
+  std::optional<std::uint8_t> exhibition_type_display;
+  std::int16_t gmt = 0;
+  std::uint16_t demand_reset_locking_time = 0;
+};
+
 // The firmware CRC's range length: the two gated versions (first 18
 // characters) leave out the last four bytes of the image.
 std::uint32_t firmware_crc_length(const std::string& meter_version);
@@ -101,6 +126,7 @@ class TolmNgService {
   // (empty when refused), version, the three ports' baud codes, then the
   // firmware CRC (left out when the meter refuses it).
   virtual TolmNgConfigurationParameters get_configuration_parameters();
+  TolmNgGeneralParameters get_general_parameters();
 
  protected:
   // One GET of (class, logical name, attribute); the parser is the client's.

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "controller/dlms_kit/family_helpers.h"
+
 namespace tvx::tolm_ng {
 
 void fill_header(TolmNGHeaderProto& out, const TolmNgHeader& header) {
@@ -85,6 +87,102 @@ TolmNGGetConfigurationParametersReply make_configuration_parameters_reply(
   out.set_optical_communication_baudrate(to_baudrate(parameters.optical_baud_code));
   out.set_rs_485_communication_baudrate(to_baudrate(parameters.rs485_baud_code));
   out.set_nic_communication_baudrate(to_baudrate(parameters.nic_baud_code));
+  return reply;
+}
+
+namespace {
+
+TolmNGUserOutputTypesProto to_user_output_type(std::int32_t value) {
+  switch (value) {
+    case 1:
+      return UO_TYPE_NORMAL;
+    case 2:
+      return UO_TYPE_EXTENDED;
+    case 3:
+    case 5:
+      return UO_TYPE_MAGNITUDES;
+    case 4:
+    case 6:
+      return UO_TYPE_MIXED;
+    default:
+      return UNKNOWN_OUTPUT_TYPE;
+  }
+}
+
+// A code passed on when it is a defined value (1 to `last`), else 0.
+int defined_or_unknown(int code, int last) { return code >= 1 && code <= last ? code : 0; }
+
+void fill_register_mode(TolmNGGetGeneralParametersInfos::EnergyRegisterModeProto& out,
+                        const std::vector<std::uint8_t>& bytes) {
+  if (bytes.size() != dlms_kit::kEnergyRegisterModeBytes) return;  // every code unknown
+  const dlms_kit::EnergyRegisterMode mode = dlms_kit::decode_energy_register_mode(bytes);
+  constexpr int kLastType = 3;
+  constexpr int kLastActive = 4;
+  constexpr int kLastReactive = 8;
+  out.set_type(static_cast<EnergyRegisterTypeProto>(defined_or_unknown(mode.type, kLastType)));
+  out.set_active_energy_direct(
+      static_cast<ActiveEnergyRegisterTypeProto>(defined_or_unknown(mode.active_energy_direct, kLastActive)));
+  out.set_reactive_energy_direct(
+      static_cast<ActiveEnergyRegisterTypeProto>(defined_or_unknown(mode.reactive_energy_direct, kLastActive)));
+  out.set_rective_energy_cap_direct(
+      static_cast<ReactiveEnergyRegisterTypeProto>(defined_or_unknown(mode.reactive_energy_cap_direct, kLastReactive)));
+  out.set_rective_energy_cap_reverse(static_cast<ReactiveEnergyRegisterTypeProto>(
+      defined_or_unknown(mode.reactive_energy_cap_reverse, kLastReactive)));
+  out.set_rective_energy_ind_direct(
+      static_cast<ReactiveEnergyRegisterTypeProto>(defined_or_unknown(mode.reactive_energy_ind_direct, kLastReactive)));
+  out.set_rective_energy_ind_reverse(static_cast<ReactiveEnergyRegisterTypeProto>(
+      defined_or_unknown(mode.reactive_energy_ind_reverse, kLastReactive)));
+}
+
+EnabledDisabledProto to_enabled_disabled(std::uint8_t flag) {
+  if (flag == 1) return ENABLED;
+  if (flag == 0) return DISABLED;
+  return UNKNOWN_ENABLED_DISABLED;
+}
+
+}  // namespace
+
+TolmNGGetGeneralParametersReply make_general_parameters_reply(const TolmNgHeader& header,
+                                                              const TolmNgGeneralParameters& parameters,
+                                                              std::int32_t meter_type) {
+  TolmNGGetGeneralParametersReply reply;
+  auto& data = *reply.mutable_data();
+  fill_header(*data.mutable_header(), header);
+  auto& out = *data.mutable_infos();
+  const bool ng = meter_type == kTolmNgMeter;
+  out.set_inmetro_version(parameters.inmetro_version);
+  out.set_installation_code(parameters.installation_code);
+  auto& demand = *out.mutable_demand();
+  demand.mutable_interval()->set_value(parameters.demand_interval_minutes);
+  demand.mutable_interval()->set_unity(MINUTE_UNITY);
+  demand.set_number_of_intervals(parameters.number_of_intervals);
+  demand.set_time_of_last_demand_close(parameters.time_of_last_demand_close);
+  demand.set_number_of_resets(parameters.number_of_resets);
+  if (ng && parameters.password_expiration) out.set_password_expiration_datetime(*parameters.password_expiration);
+  if (ng && parameters.multiplication_constants) {
+    const auto& ratios = *parameters.multiplication_constants;
+    auto& constants = *out.mutable_multiplication_constants();
+    constants.set_tc_numerator(ratios[0]);
+    constants.set_tc_denominator(ratios[1]);
+    constants.set_tp_numerator(ratios[2]);
+    constants.set_tp_denominator(ratios[3]);
+  }
+  auto& summer = *out.mutable_summer_time();
+  summer.set_condition(to_enabled_disabled(parameters.summer_time_enabled));
+  summer.set_type(IEC);
+  summer.mutable_dates()->set_begin(parameters.summer_time_begin);
+  summer.mutable_dates()->set_end(parameters.summer_time_end);
+  fill_register_mode(*out.mutable_energy_registers_mode(), parameters.energy_register_mode);
+  out.set_public_key(parameters.public_key);
+  // A user output the meter refused counts as set, of an unknown type.
+  const std::int32_t user_output = parameters.user_output.value_or(0);
+  out.set_user_output_status(ng && user_output != 0 ? ENABLED : DISABLED);
+  if (ng && user_output != 0) out.set_user_output_type(to_user_output_type(user_output));
+  if (ng && parameters.exhibition_type_display) {
+    out.set_exhibition_type_display(to_exhibition_type(*parameters.exhibition_type_display));
+  }
+  out.set_gmt(parameters.gmt);
+  out.set_demand_reset_locking_time(parameters.demand_reset_locking_time);
   return reply;
 }
 

@@ -3,6 +3,7 @@
 #include "controller/tolm_ng/tolm_ng_service.h"
 #include "tolm_ng/commands/get_configuration_parameters.pb.h"
 #include "tolm_ng/commands/get_date_time.pb.h"
+#include "tolm_ng/commands/get_general_parameters.pb.h"
 #include "tolm_ng/commands/get_multiplication_constants.pb.h"
 #include "tolm_ng/utils_tolm_ng.pb.h"
 
@@ -28,5 +29,11 @@ TolmNgBaudrateProto to_baudrate(std::uint8_t code);
 // it was read.
 TolmNGGetConfigurationParametersReply make_configuration_parameters_reply(
     const TolmNgHeader& header, const TolmNgConfigurationParameters& parameters, std::int32_t meter_type);
+
+// The Tolm NG-only groups (password expiration, ratios, user-output type,
+// exhibition type) only for meter type 1.
+TolmNGGetGeneralParametersReply make_general_parameters_reply(const TolmNgHeader& header,
+                                                              const TolmNgGeneralParameters& parameters,
+                                                              std::int32_t meter_type);
 
 }  // namespace tvx::tolm_ng

@@ -14,6 +14,15 @@ grpc::Status TolmNgServiceImpl::GetConfigurationParameters(
   });
 }
 
+grpc::Status TolmNgServiceImpl::GetGeneralParameters(grpc::ServerContext* context,
+                                                     const TolmNGGetGeneralParametersRequest* request,
+                                                     grpc::ServerWriter<TolmNGGetGeneralParametersReply>* writer) {
+  return run_tolm_ng_rpc(*context, *writer, request->info(), [](TolmNgService& s) {
+    const TolmNgGeneralParameters parameters = s.get_general_parameters();
+    return make_general_parameters_reply(s.get_header(), parameters, s.get_meter_type());
+  });
+}
+
 grpc::Status TolmNgServiceImpl::GetDateTime(grpc::ServerContext* context, const TolmNGGetDateTimeRequest* request,
                                             grpc::ServerWriter<TolmNGGetDateTimeReply>* writer) {
   return run_tolm_ng_rpc(*context, *writer, request->info(), [](TolmNgService& s) {

@@ -11,6 +11,8 @@ class TolmNgServiceImpl final : public tvx::TolmNG::Service {
   grpc::Status GetConfigurationParameters(grpc::ServerContext* context,
                                           const TolmNGGetConfigurationParametersRequest* request,
                                           grpc::ServerWriter<TolmNGGetConfigurationParametersReply>* writer) override;
+  grpc::Status GetGeneralParameters(grpc::ServerContext* context, const TolmNGGetGeneralParametersRequest* request,
+                                    grpc::ServerWriter<TolmNGGetGeneralParametersReply>* writer) override;
   grpc::Status GetDateTime(grpc::ServerContext* context, const TolmNGGetDateTimeRequest* request,
                            grpc::ServerWriter<TolmNGGetDateTimeReply>* writer) override;
   grpc::Status GetMultiplicationConstants(grpc::ServerContext* context,
