@@ -113,6 +113,23 @@ def no_dlms_settings(m, phy):
     return request
 
 
+def closed_tcp_port(m, phy):
+    request = date_time(m, phy)
+    request.info.phy.tcp.portnumber = 1  # nothing listens there
+    return request
+
+
+def apdus_in_clear(case, replies, events):
+    """The association's initiate request in clear, and the ciphered
+    session's APDUs after deciphering, as hex text."""
+    sent = [r.std.original_data_tx for r in replies if r.std.WhichOneof("resp") == "original_data_tx"]
+    received = [r.std.original_data_rx for r in replies if r.std.WhichOneof("resp") == "original_data_rx"]
+    case.assertTrue(sent and received, kinds(replies))
+    case.assertTrue(sent[0].startswith("01 00 00 00 06 5F 1F 04 00"), sent[0])  # xDLMS initiate request
+    case.assertTrue(any(t.startswith("C0 01") for t in sent), sent)          # a GET request in clear
+    case.assertTrue(any(t.startswith("C4 01") for t in received), received)  # its GET response in clear
+
+
 def reason(member, code, **more):
     """One failure reply that ends the stream, with status OK."""
     return Expect(replies=1, result={"oneof:resp": "std", "std.oneof:resp": member, "std.%s.result" % member: code},
@@ -202,6 +219,16 @@ ROWS = [
                                          "data.infos.exhibition_type_display"],
                       result=dict(GENERAL, **{"data.infos.inmetro_version": "-", "data.infos.user_output_status": 2,
                                               "data.infos.gmt": 5}))),
+    Row("a refused TCP connection: PHY_TCP_ERROR_SERVER_REFUSED_CONNECTION", "GetDateTime", closed_tcp_port,
+        transports=("tcp",), expect=reason("phy_exception", 12, frames=False)),
+    Row("advanced_log streams the APDUs in clear around the ciphering", "GetDateTime",
+        date_time_with(advanced_log=True), transports=("tcp",), send_callbacks=False,
+        expect=Expect(check=apdus_in_clear, result={"oneof:resp": "data"})),
+    Row("number_of_retries above 255: DLMS_ERROR_INVALID_ARGUMENT before any frame", "GetDateTime",
+        date_time_with(number_of_retries=256), expect=reason("dlms_exception", 72, frames=False,
+                                                              no_events=["connected", "aarq"])),
+    Row("a time-out above 255 seconds: DLMS_ERROR_INVALID_ARGUMENT before any frame", "GetDateTime", date_time,
+        timeout_in_seconds=256, expect=reason("dlms_exception", 72, frames=False, no_events=["connected", "aarq"])),
     Row("without send_callbacks and advanced_log only the data reply is streamed", "GetDateTime", date_time,
         send_callbacks=False, expect=Expect(frames=False, replies=1, result={"oneof:resp": "data"})),
     Row("a request naming no transport: PHY_ERROR_UNKNOWN_PHY", "GetDateTime", no_transport,
