@@ -8,11 +8,14 @@
 
 #include "common/gateway_ssh.h"
 
-namespace tvx::dlms {
-class DlmsRequestInfo;
-}
-
 namespace sdk::dlms {
+
+// Settings codes of the key format and of the communication mode.
+inline constexpr uint32_t kKeyFormatHex = 0;
+inline constexpr uint32_t kKeyFormatAscii = 1;
+inline constexpr uint32_t kModeHdlc = 1;
+inline constexpr uint32_t kModeHdlcModeE = 2;
+inline constexpr uint32_t kModeWrapper = 3;
 
 class DlmsClientSettings {
  public:
@@ -103,17 +106,5 @@ class DlmsClientSettings {
   uint32_t server_address_ = 0;
   bool gateway_ = false;
 };
-
-// Request enum values to settings codes; each raises its settings exception.
-uint8_t to_authentication_mechanism(int mode);
-uint32_t to_communication_mode(int mode);
-uint32_t to_security_level(int level);
-uint32_t to_key_format(int format);
-bool to_broadcast(int value);
-
-// Empty password and key texts are skipped (the field stays absent).
-DlmsClientSettings make_dlms_client_settings(const tvx::dlms::DlmsRequestInfo& info, uint8_t response_timeout);
-// Every password and key text is checked, so an empty one raises its exception.
-DlmsClientSettings make_dlms_client_settings_all_keys(const tvx::dlms::DlmsRequestInfo& info, uint8_t response_timeout);
 
 }  // namespace sdk::dlms

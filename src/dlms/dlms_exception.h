@@ -4,10 +4,6 @@
 #include <exception>
 #include <string>
 
-namespace tvx::dlms {
-class DlmsExceptionProto;
-}
-
 namespace sdk::dlms {
 
 // The stack's failure codes, shared by every layer that raises or tests them.
@@ -65,7 +61,6 @@ int32_t data_access_result_code(uint8_t result);
 int32_t action_result_code(uint8_t result);
 // The reply reason of a code; 99 (not mapped) for codes outside the table.
 int dlms_exception_reason(int32_t code);
-void set_dlms_exception_reason(int32_t code, tvx::dlms::DlmsExceptionProto& reply);
 
 // Failures without data; what() is a fixed text.
 class FixedTextException : public std::exception {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "call/dlms_request_settings.h"
 #include "dlms/client_params.h"
 #include "dlms/client_settings.h"
 #include "dlms/dlms_exception.h"

@@ -1,5 +1,6 @@
 #include "controller/dlms_kit/stack_reasons.h"
 
+#include "call/dlms_request_settings.h"
 #include "call/hdlc_exception_result.h"
 #include "dlms/classes/class_exceptions.h"
 #include "dlms/dlms_exception.h"

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "call/dlms_request_settings.h"
 #include "dlms/dlms_exception.h"
 #include "dlms/managers/dlms_device_manager.h"
 #include "phy/phy_exceptions.h"

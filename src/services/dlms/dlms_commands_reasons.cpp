@@ -1,5 +1,6 @@
 // The generic DLMS service's catch lists as data: the first row whose class
 // the failure is sets its code in the failure reply.
+#include "call/dlms_request_settings.h"
 #include "call/hdlc_exception_result.h"
 #include "call/phy_exception_result.h"
 #include "dlms/classes/class_exceptions.h"

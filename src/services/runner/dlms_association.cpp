@@ -1,5 +1,6 @@
 #include "services/runner/dlms_association.h"
 
+#include "call/dlms_request_settings.h"
 #include "common/dlms_server_settings.h"
 #include "dlms/dlms_exception.h"
 #include "dlms/link_layer/link_layer_factory.h"

@@ -1,5 +1,6 @@
 #include "services/tolm_ng/tolm_ng_road.h"
 
+#include "call/dlms_request_settings.h"
 #include "common/dlms_server_settings.h"
 #include "dlms/dlms_exception.h"
 #include "dlms/link_layer/link_layer_factory.h"
