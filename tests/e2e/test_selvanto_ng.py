@@ -1,0 +1,229 @@
+"""tvx.selvanto_ng.SelvantoNG end to end: the server binary, a Python gRPC
+client and the DLMS meter simulator.  One simulator holds the CPU (logical
+address 0x3FFE) and the CS (logical address 1) of an installation on one
+HDLC link (tests/sim/tables/selvanto_ng.json); another holds a metering
+module that answers only through the CS's gateway header with its meter
+number, over the DLMS wrapper (tests/sim/tables/selvanto_ng_mm.json).  Every
+row runs on a pseudo-terminal and on loopback TCP."""
+import os
+import re
+import sys
+
+import grpc
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_table import Expect, Row, SimSpec, TableCase, SIM_DIR, main  # noqa: E402
+
+UNITS = os.path.join(SIM_DIR, "tables", "selvanto_ng.json")
+MM = os.path.join(SIM_DIR, "tables", "selvanto_ng_mm.json")
+METER_NUMBER = "MM0000000001"
+LLS_KEY = "3030303030303030"  # the simulator's password "00000000" in hexadecimal
+AK = "D0D1D2D3D4D5D6D7D8D9DADBDCDDDEDF"
+EK = "000102030405060708090A0B0C0D0E0F"
+FAMILY = "std.selvanto_ng_exception"
+HEX_BYTES = re.compile(r"^[0-9A-F]{2}( [0-9A-F]{2})*$")
+
+MODULES = {
+    "dlms": "protocols.dlms_messages_pb2",
+    "utils": "selvanto_ng.utils_selvanto_ng_pb2",
+    "date_time": "selvanto_ng.commands.get_date_time_pb2",
+    "clock_test": "selvanto_ng.commands.exec_clock_test_pb2",
+    "close_billing": "selvanto_ng.commands.exec_close_billing_pb2",
+    "reset": "selvanto_ng.commands.exec_reset_registers_pb2",
+    "firmware": "selvanto_ng.commands.exec_firmware_update_pb2",
+}
+
+
+def hdlc_address(logical, physical):
+    """The 4-byte HDLC server address as the simulator reports it."""
+    return bytes(((logical >> 7) << 1, (logical & 0x7F) << 1, (physical >> 7) << 1,
+                  ((physical & 0x7F) << 1) | 1)).hex()
+
+
+CPU_ADDRESS = hdlc_address(0x3FFE, 0x3FFF)
+CS_ADDRESS = hdlc_address(1, 0x3FFF)
+
+
+def info(m, phy, hhu=False, hhu_id="", advanced_log=False):
+    d = m.dlms
+    settings = d.DlmsRequestInfo(security_level=d.NONE, authentication_mode=d.LLS, communication_mode=d.HDLC_ONLY,
+                                 key_format=d.HEXADECIMAL, lls_password=LLS_KEY, serie_number="1",
+                                 broadcast=d.DISABLED, advanced_log=advanced_log)
+    return m.utils.SelvantoNgStdRequest(phy=phy, dlms_settings=settings,
+                                        hhu_settings=m.utils.HhuConfigurationProto(is_enabled=hhu, id=hhu_id))
+
+
+def config(m, phy, retries=3, meter_number=None, hls=False, advanced_log=False):
+    d = m.dlms
+    params = m.utils.SelvantoNgRequest.ProtocolParams(security_type=d.LLS, key_format=d.HEXADECIMAL,
+                                                      lls_key=LLS_KEY, number_of_retries=retries,
+                                                      advanced_log=advanced_log)
+    if hls:  # the simulator's keys
+        params.security_type = d.HLS_GMAC
+        params.hls_keys.ak, params.hls_keys.ek = AK, EK
+    if meter_number is not None:
+        params.meter_number = meter_number
+    return m.utils.SelvantoNgRequest(phy=phy, protocol_params=params)
+
+
+def date_time(use_config=False, **form):
+    def build(m, phy):
+        if use_config:
+            return m.date_time.GetDateTimeRequest(config=config(m, phy, **form))
+        return m.date_time.GetDateTimeRequest(info=info(m, phy, **form))
+    return build
+
+
+def no_form(m, phy):
+    return m.date_time.GetDateTimeRequest()
+
+
+def missing_port(m, phy):
+    phy = m.phy.PhyLayerParams(send_callbacks=True)
+    phy.serial.portname = "/dev/tvx-no-such-port"
+    return m.date_time.GetDateTimeRequest(info=info(m, phy))
+
+
+def mm_config(m, phy):
+    return config(m, phy, meter_number=METER_NUMBER)
+
+
+def clock_test(interval):
+    return lambda m, phy: m.clock_test.SelvantoNGExecClockTestRequest(config=mm_config(m, phy), interval=interval)
+
+
+def close_billing(m, phy):
+    return m.close_billing.ExecCloseBillingRequest(config=mm_config(m, phy))
+
+
+def reset(event):
+    return lambda m, phy: m.reset.ExecResetRegistersRequest(config=mm_config(m, phy), event=event)
+
+
+def firmware(m, phy):
+    return m.firmware.UpdateFirmwareRequest()
+
+
+def set_value(ln, value_hex):
+    """Exactly one SET reached the unit: `ln` with the A-XDR value `value_hex`."""
+    def check(case, replies, events):
+        sets = [f for name, f in events if name == "set"]
+        case.assertEqual([(f["ln"], f["value"]) for f in sets], [(ln, value_hex)])
+    return check
+
+
+def opened(*addresses):
+    """The HDLC links opened during the call, in order."""
+    def check(case, replies, events):
+        case.assertEqual([f["address"] for name, f in events if name == "connected"], list(addresses))
+    return check
+
+
+def checks(*parts):
+    def check(case, replies, events):
+        for part in parts:
+            part(case, replies, events)
+    return check
+
+
+def hhu_written(case, replies, events):
+    # The CS gets the identification first, always ten zeros whatever the
+    # request's id; then the CPU is opened for the command itself.
+    set_value("0.0.96.1.129.255", "0a0a" + "30" * 10)(case, replies, events)
+    opened(CS_ADDRESS, CPU_ADDRESS)(case, replies, events)
+
+
+def apdus_logged(case, replies, events):
+    texts = [r.std.original_data_tx for r in replies if r.WhichOneof("resp") == "std"
+             and r.std.WhichOneof("resp") == "original_data_tx"]
+    received = [r.std.original_data_rx for r in replies if r.WhichOneof("resp") == "std"
+                and r.std.WhichOneof("resp") == "original_data_rx"]
+    case.assertTrue(texts and received, "advanced_log asks for the plain APDUs")
+    for text in texts + received:
+        case.assertRegex(text, HEX_BYTES)
+    case.assertTrue(any(t.startswith("C0 01") and "00 00 01 00 00 FF" in t for t in texts), texts)  # the clock
+    case.assertEqual(replies[-1].WhichOneof("resp"), "data")
+
+
+def nothing_sent(case, replies, events):
+    case.assertEqual([name for name, _ in events if name == "frame_rx"], [])
+
+
+CPU_HEADER = {"data.header.model": "Selvanto CPU NG", "data.header.serial_number": "SNG00000001",
+              "data.header.software_version": "1.0.2", "data.header.date": "05/03/2024"}
+CLOCK = dict(CPU_HEADER, **{"data.date_time.date.day": "05", "data.date_time.date.month": "03",
+                            "data.date_time.date.year": "2024", "data.date_time.time.hour": "07"})
+MM_DONE = {"data.header.model": "Selvanto MM NG", "data.header.serial_number": METER_NUMBER,
+           "data.header.software_version": "MM 3.1.0", "data.header.date": "05/03/2024", "data.status": 1}
+
+
+def refused(result, message=None):
+    expected = {FAMILY + ".result": result, "oneof:resp": "std"}
+    if message is not None:
+        expected.update({FAMILY + ".message": message, FAMILY + ".technical_message": "Problema no servico",
+                         FAMILY + ".solution": "Corrija o erro"})
+    return Expect(frames=False, replies=1, result=expected, check=nothing_sent)
+
+
+UNIT_ROWS = [
+    Row("GetDateTime on the CPU in the info form", "GetDateTime", date_time(),
+        expect=Expect(frames=True, replies=1, result=CLOCK, check=opened(CPU_ADDRESS))),
+    Row("GetDateTime on the CPU in the config form", "GetDateTime", date_time(use_config=True),
+        expect=Expect(frames=True, replies=1, result=CLOCK, check=opened(CPU_ADDRESS))),
+    Row("the HHU step writes ten zeros to the CS first", "GetDateTime", date_time(hhu=True, hhu_id="ABC123"),
+        expect=Expect(frames=True, replies=1, result=CLOCK, check=hhu_written)),
+    Row("advanced_log streams each plain APDU as spaced hex", "GetDateTime",
+        date_time(use_config=True, hls=True, advanced_log=True),
+        send_callbacks=False, expect=Expect(frames=False, result=CLOCK, check=apdus_logged)),
+    Row("300 retries are refused before anything is sent", "GetDateTime", date_time(use_config=True, retries=300),
+        expect=Expect(frames=False, replies=1, check=nothing_sent, result={
+            "std.dlms_exception.result": 72, "oneof:resp": "std"})),
+    Row("a request without either form names no transport", "GetDateTime", no_form,
+        expect=Expect(frames=False, replies=1, result={"std.phy_exception.result": 3})),
+    Row("a port that cannot be opened is a PHY failure", "GetDateTime", missing_port, transports=("pty",),
+        expect=Expect(frames=False, replies=1, result={"std.phy_exception.result": 2})),
+    Row("ExecFirmwareUpdate is not implemented", "ExecFirmwareUpdate", firmware,
+        expect=Expect(status=grpc.StatusCode.UNIMPLEMENTED, replies=0)),
+]
+
+
+MM_ROWS = [
+    Row("ExecClockTest writes the interval through the gateway", "ExecClockTest", clock_test(30),
+        expect=Expect(frames=True, replies=1, result=MM_DONE, check=set_value("1.0.0.3.139.255", "12001e"))),
+    Row("ExecClockTest refuses an interval beyond 16 bits", "ExecClockTest", clock_test(70000),
+        expect=refused(59, "INVALID_VALUE")),
+    Row("ExecCloseBilling writes eight zeros", "ExecCloseBilling", close_billing,
+        expect=Expect(frames=True, replies=1, result=MM_DONE,
+                      check=set_value("1.0.133.135.0.255", "0a08" + "30" * 8))),
+] + [
+    Row("ExecResetRegisters %s sends %d" % (name, selector), "ExecResetRegisters", reset(event),
+        expect=Expect(frames=True, replies=1, result=MM_DONE, check=set_value("1.0.144.128.0.255", "11%02x" % selector)))
+    for name, event, selector in (("CLEAR_EVENT", 1, 1), ("CLEAR_DRPC", 2, 17), ("CLEAR_V_INT", 3, 18),
+                                  ("CLEAR_V_INT_DRPC", 4, 19))
+] + [
+    Row("ExecResetRegisters refuses another event", "ExecResetRegisters", reset(0),
+        expect=refused(72, "NOT_FOUND_PARAMS_EVENTS")),
+]
+
+
+class SelvantoNgUnits(TableCase):
+    SERVICE = ("selvanto_ng.selvanto_ng_service_pb2_grpc", "SelvantoNGStub")
+    PROTO_DIRS = ["phy", "protocols", "utils", "selvanto_ng"]
+    MODULES = MODULES
+    SIM = SimSpec([SIM_DIR + "/dlms_sim.py", "--objects", UNITS], tcp_args=["--link", "hdlc"])
+    ROWS = UNIT_ROWS
+
+
+class SelvantoNgMeteringModule(TableCase):
+    SERVICE = ("selvanto_ng.selvanto_ng_service_pb2_grpc", "SelvantoNGStub")
+    PROTO_DIRS = ["phy", "protocols", "utils", "selvanto_ng"]
+    MODULES = MODULES
+    SIM = SimSpec([SIM_DIR + "/dlms_sim.py", "--objects", MM], pty_args=["--link", "wrapper"])
+    ROWS = MM_ROWS
+
+
+SelvantoNgUnits.run_everywhere()
+SelvantoNgMeteringModule.run_everywhere()
+
+if __name__ == "__main__":
+    main()
