@@ -1,0 +1,69 @@
+#pragma once
+// The Tolm device service: one meter over one DLMS/COSEM association, for
+// one call. It opens the association, reads the meter's identification once
+// (the header of every reply), runs the call's operations through the
+// family's COSEM wrappers and releases the association when told.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "controller/dlms_kit/reply_fillers.h"
+#include "controller/dlms_kit/value_unity.h"
+#include "controller/tolm/tolm_classes.h"
+
+namespace tvx::tolm {
+
+// date "DD/MM/YYYY", time "hh:mm:ss" (placeholders for unspecified parts),
+// model, serial number, firmware version.
+using TolmHeaderInfo = dlms_kit::MeterHeaderTexts;
+
+// The relay codes of exec_opened_or_closed_relay.
+inline constexpr std::int32_t kRelayOpen = 0;
+inline constexpr std::int32_t kRelayClose = 1;
+inline constexpr std::int32_t kRelayPostVoltage = 2;
+// What ExecResetPowerQualityReadings always clears.
+inline constexpr std::uint8_t kResetAllPowerQualityReadings = 19;
+
+class TolmService : public TolmClass1, public TolmClass3, public TolmClass8, public TolmClass70 {
+ public:
+  explicit TolmService(DlmsClient& client);
+  virtual ~TolmService() = default;
+  TolmService(const TolmService&) = delete;
+  TolmService& operator=(const TolmService&) = delete;
+
+  // Opens the association once; a second call sends nothing.
+  virtual void connect();
+  // Releases the association only if this service opened it; never raises
+  // (the client absorbs failures of the release).
+  virtual void disconnect();
+  // Clock text, firmware version, serial number and model, one GET each; the
+  // header changes only when all four were read.
+  void read_identification();
+  virtual TolmHeaderInfo get_header() const { return header_; }
+
+  virtual DateTime get_date_close_billing();
+  DateTime get_date_time() override;
+  // Minutes, unit code 11 (minute) of the Tolm unit space.
+  virtual dlms_kit::ValueUnity get_demand_interval();
+  void set_date_time(const DateTime& date_time) override;
+  virtual void set_demand_interval(std::uint8_t minutes);
+
+  virtual void exec_clock_test(std::uint16_t interval_between_sync_pulses);
+  virtual void exec_close_billing();
+  virtual void exec_delete_events_log();
+  virtual void exec_delete_mass_memory_log();
+  virtual void exec_reset_power_quality_readings();
+  // kRelayOpen, kRelayClose; kRelayPostVoltage and any other code are
+  // refused before anything is sent.
+  virtual void exec_opened_or_closed_relay(std::int32_t operation);
+
+ private:
+  DlmsClient* client_;
+  TolmHeaderInfo header_;
+  bool connected_ = false;
+};
+
+// connect, then read_identification, on the service the holder holds.
+void open_tolm_session(std::unique_ptr<TolmService>& service);
+
+}  // namespace tvx::tolm
