@@ -73,21 +73,25 @@ def set_answer(sim, rest):
     return "OK"
 
 
-def abnt_commands(sim, done):
+def abnt_commands(sim, done, extra=None):
     handlers = {name: push_command(name) for name in PUSHED}
     handlers["ANSWER"] = set_answer
+    handlers.update(extra or {})
     read_commands(sim, done, handlers)
 
 
-def main(argv=None) -> int:
+def main(argv=None, meter_class=None, commands=None) -> int:
+    """`meter_class`: a meter of a family built on the ABNT meter;
+    `commands`: its own stdin commands (name -> handler(sim, rest))."""
     args = arguments(argv)
+    family = {} if meter_class is None else {"meter_class": meter_class}
     try:
         sim = Simulator(args.table, "pty" if args.pty else "tcp", args.port, args.pace, args.fault,
-                        None if args.quiet else print_event, **dict(args.set))
+                        None if args.quiet else print_event, **family, **dict(args.set))
     except (ValueError, OSError, KeyError) as err:
         sys.stderr.write("abnt_sim: %s\n" % err)
         return 2
-    return serve(sim, abnt_commands)
+    return serve(sim, lambda running, done: abnt_commands(running, done, commands))
 
 
 if __name__ == "__main__":

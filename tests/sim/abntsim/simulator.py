@@ -17,11 +17,11 @@ class Simulator(DlmsSimulator):
     """The line, events and faults as for the DLMS meter, with an ABNT meter behind."""
 
     def __init__(self, table=None, transport: str = "pty", port: int = 0, pace: bool = False, faults=(),
-                 event_sink=None, **settings):  # pylint: disable=super-init-not-called
+                 event_sink=None, meter_class=AbntMeter, **settings):  # pylint: disable=super-init-not-called
         if transport not in ("pty", "tcp"):
             raise ValueError("transport is pty or tcp")
         self.events = EventLog(event_sink)
-        self.meter = AbntMeter(table, faults, self.events, **settings)
+        self.meter = meter_class(table, faults, self.events, **settings)
         if transport == "pty":
             self.server = PtyServer(self.meter, pace)
         else:
