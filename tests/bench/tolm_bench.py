@@ -62,8 +62,8 @@ def main():
         print("server CPU per call: GetDateTime %.2f ms, AppInfo %.3f ms (%.0fx)"
               % (per_call * 1e3, per_app * 1e3, per_call / per_app if per_app else float("inf")))
         sent, received = frames(list(stub.GetDateTime(loud, timeout=30)))
-        print("HDLC frames per call: %d sent, %d received; least: 9 each way (SNRM, AARQ, clock text, firmware, "
-              "serial, model, the clock GET, RLRQ, DISC)" % (sent, received))
+        print("HDLC frames per call: %d sent, %d received; least: 8 each way (SNRM, AARQ, clock text, firmware, "
+              "serial, model, the clock GET, DISC: the DISC alone ends the association)" % (sent, received))
     finally:
         for meter in meters:
             meter.stop()

@@ -52,11 +52,13 @@ def paced_reading(bench):
         frames = [r.std for r in replies[:-1]]
         tx = [len(f.data_tx.data.split()) for f in frames if f.WhichOneof("resp") == "data_tx"]
         rx = [len(f.data_rx.data.split()) for f in frames if f.WhichOneof("resp") == "data_rx"]
-        wire = (sum(tx) + sum(rx)) * 10 / BAUD
-        expected = wire + len(rx) * TURNAROUND_MS / 1e3
-        print("GetCurrentParameters, paced %d baud pty: %d frame(s) sent %s, %d received %s; %.3f s elapsed "
-              "against %.3f s on the wire + %d x %d ms turnaround = %.3f s"
-              % (BAUD, len(tx), tx, len(rx), rx, elapsed, wire, len(rx), TURNAROUND_MS, expected))
+        # Only the meter paces its answer; the server's own write to the pty is
+        # not held to the line rate. One turnaround per command sent.
+        answer_wire = sum(rx) * 10 / BAUD
+        expected = answer_wire + len(tx) * TURNAROUND_MS / 1e3
+        print("GetCurrentParameters, paced %d baud pty: %d frame(s) sent %s, %d read(s) received %s; %.3f s elapsed "
+              "against %.3f s of answer on the wire + %d x %d ms turnaround = %.3f s"
+              % (BAUD, len(tx), tx, len(rx), rx, elapsed, answer_wire, len(tx), TURNAROUND_MS, expected))
     finally:
         sim.stop()
 

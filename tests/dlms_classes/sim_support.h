@@ -62,8 +62,7 @@ struct SimSession {
 
   // With `events` the simulator prints its EVENT lines (what it was sent).
   explicit SimSession(const nlohmann::json& table, bool events = false)
-      : objects((tvx::Logger::instance().shutdown(), table)),
-        sim(arguments(objects.path(), events)) {
+      : objects((tvx::Logger::instance().shutdown(), table)), sim(arguments(objects.path(), events)) {
     if (sim.ready().empty()) return;
     open(lls_settings());
   }

@@ -8,49 +8,79 @@
 namespace tvx::jvx_330 {
 
 struct Jvx330DigitsToCurrentDecimalMustBeAValueBetweenZeroAndFourException : std::exception {
-  const char* what() const noexcept override { return "Jvx330DigitsToCurrentDecimalMustBeAValueBetweenZeroAndFourException"; }
+  const char* what() const noexcept override {
+    return "Jvx330DigitsToCurrentDecimalMustBeAValueBetweenZeroAndFourException";
+  }
 };
 struct Jvx330DigitsToCurrentIntegerMustBeAValueBetweenThreeAndEightException : std::exception {
-  const char* what() const noexcept override { return "Jvx330DigitsToCurrentIntegerMustBeAValueBetweenThreeAndEightException"; }
+  const char* what() const noexcept override {
+    return "Jvx330DigitsToCurrentIntegerMustBeAValueBetweenThreeAndEightException";
+  }
 };
 struct Jvx330DigitsToCurrentSumBetweenDecimalAndIntegerMustBe8OrLessException : std::exception {
-  const char* what() const noexcept override { return "Jvx330DigitsToCurrentSumBetweenDecimalAndIntegerMustBe8OrLessException"; }
+  const char* what() const noexcept override {
+    return "Jvx330DigitsToCurrentSumBetweenDecimalAndIntegerMustBe8OrLessException";
+  }
 };
 struct Jvx330DigitsToDemandDecimalMustBeAValueBetweenZeroAndThreeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330DigitsToDemandDecimalMustBeAValueBetweenZeroAndThreeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330DigitsToDemandDecimalMustBeAValueBetweenZeroAndThreeException";
+  }
 };
 struct Jvx330DigitsToDemandIntegerMustBeAValueBetweenFourAndEightException : std::exception {
-  const char* what() const noexcept override { return "Jvx330DigitsToDemandIntegerMustBeAValueBetweenFourAndEightException"; }
+  const char* what() const noexcept override {
+    return "Jvx330DigitsToDemandIntegerMustBeAValueBetweenFourAndEightException";
+  }
 };
 struct Jvx330DigitsToDemandSumBetweenDecimalAndIntegerMustBe8OrLessException : std::exception {
-  const char* what() const noexcept override { return "Jvx330DigitsToDemandSumBetweenDecimalAndIntegerMustBe8OrLessException"; }
+  const char* what() const noexcept override {
+    return "Jvx330DigitsToDemandSumBetweenDecimalAndIntegerMustBe8OrLessException";
+  }
 };
 struct Jvx330DigitsToEnergyDecimalMustBeAValueBetweenZeroAndThreeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330DigitsToEnergyDecimalMustBeAValueBetweenZeroAndThreeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330DigitsToEnergyDecimalMustBeAValueBetweenZeroAndThreeException";
+  }
 };
 struct Jvx330DigitsToEnergyIntegerMustBeAValueBetweenFiveAndEightException : std::exception {
-  const char* what() const noexcept override { return "Jvx330DigitsToEnergyIntegerMustBeAValueBetweenFiveAndEightException"; }
+  const char* what() const noexcept override {
+    return "Jvx330DigitsToEnergyIntegerMustBeAValueBetweenFiveAndEightException";
+  }
 };
 struct Jvx330DigitsToEnergySumBetweenDecimalAndIntegerMustBe8OrLessException : std::exception {
-  const char* what() const noexcept override { return "Jvx330DigitsToEnergySumBetweenDecimalAndIntegerMustBe8OrLessException"; }
+  const char* what() const noexcept override {
+    return "Jvx330DigitsToEnergySumBetweenDecimalAndIntegerMustBe8OrLessException";
+  }
 };
 struct Jvx330DigitsToPowerDecimalMustBeAValueBetweenZeroAndFourException : std::exception {
-  const char* what() const noexcept override { return "Jvx330DigitsToPowerDecimalMustBeAValueBetweenZeroAndFourException"; }
+  const char* what() const noexcept override {
+    return "Jvx330DigitsToPowerDecimalMustBeAValueBetweenZeroAndFourException";
+  }
 };
 struct Jvx330DigitsToPowerIntegerMustBeAValueBetweenThreeAndEightException : std::exception {
-  const char* what() const noexcept override { return "Jvx330DigitsToPowerIntegerMustBeAValueBetweenThreeAndEightException"; }
+  const char* what() const noexcept override {
+    return "Jvx330DigitsToPowerIntegerMustBeAValueBetweenThreeAndEightException";
+  }
 };
 struct Jvx330DigitsToPowerSumBetweenDecimalAndIntegerMustBe8OrLessException : std::exception {
-  const char* what() const noexcept override { return "Jvx330DigitsToPowerSumBetweenDecimalAndIntegerMustBe8OrLessException"; }
+  const char* what() const noexcept override {
+    return "Jvx330DigitsToPowerSumBetweenDecimalAndIntegerMustBe8OrLessException";
+  }
 };
 struct Jvx330DigitsToVoltageDecimalMustBeAValueBetweenZeroAndFourException : std::exception {
-  const char* what() const noexcept override { return "Jvx330DigitsToVoltageDecimalMustBeAValueBetweenZeroAndFourException"; }
+  const char* what() const noexcept override {
+    return "Jvx330DigitsToVoltageDecimalMustBeAValueBetweenZeroAndFourException";
+  }
 };
 struct Jvx330DigitsToVoltageIntegerMustBeAValueBetweenThreeAndEightException : std::exception {
-  const char* what() const noexcept override { return "Jvx330DigitsToVoltageIntegerMustBeAValueBetweenThreeAndEightException"; }
+  const char* what() const noexcept override {
+    return "Jvx330DigitsToVoltageIntegerMustBeAValueBetweenThreeAndEightException";
+  }
 };
 struct Jvx330DigitsToVoltageSumBetweenDecimalAndIntegerMustBe8OrLessException : std::exception {
-  const char* what() const noexcept override { return "Jvx330DigitsToVoltageSumBetweenDecimalAndIntegerMustBe8OrLessException"; }
+  const char* what() const noexcept override {
+    return "Jvx330DigitsToVoltageSumBetweenDecimalAndIntegerMustBe8OrLessException";
+  }
 };
 struct Jvx330InvalidShutdownTimeModeException : std::exception {
   const char* what() const noexcept override { return "Jvx330InvalidShutdownTimeModeException"; }
@@ -68,13 +98,19 @@ struct Jvx330BackLightsTimeMustBeAValueBetween1and1800 : std::exception {
   const char* what() const noexcept override { return "Jvx330BackLightsTimeMustBeAValueBetween1and1800"; }
 };
 struct Jvx330DisplayCodeErrorMaxNumberOfElementsInAlternativeModeIs60Exception : std::exception {
-  const char* what() const noexcept override { return "Jvx330DisplayCodeErrorMaxNumberOfElementsInAlternativeModeIs60Exceptionption"; }
+  const char* what() const noexcept override {
+    return "Jvx330DisplayCodeErrorMaxNumberOfElementsInAlternativeModeIs60Exceptionption";
+  }
 };
 struct Jvx330DisplayCodeErrorMaxNumberOfElementsInNormalModeIs60Exception : std::exception {
-  const char* what() const noexcept override { return "Jvx330DisplayCodeErrorMaxNumberOfElementsInNormalModeIs60Exception"; }
+  const char* what() const noexcept override {
+    return "Jvx330DisplayCodeErrorMaxNumberOfElementsInNormalModeIs60Exception";
+  }
 };
 struct Jvx330IsNotPossibleConfigurationDisplayScreenInAlternativeMode : std::exception {
-  const char* what() const noexcept override { return "Jvx330IsNotPossibleConfigurationDisplayScreenInAlternativeModen"; }
+  const char* what() const noexcept override {
+    return "Jvx330IsNotPossibleConfigurationDisplayScreenInAlternativeModen";
+  }
 };
 struct Jvx330IsNotPossibleConfigurationDisplayScreenInNormalMode : std::exception {
   const char* what() const noexcept override { return "Jvx330IsNotPossibleConfigurationDisplayScreenInNormalModen"; }
@@ -128,7 +164,9 @@ struct Jvx330ErrorMasterKeySizeMustBe32Exception : std::exception {
   const char* what() const noexcept override { return "Jvx330ErrorMasterKeySizeMustBe32Exception"; }
 };
 struct Jvx330ErrorGroupOneAndGroupTwoSeasonStartMustBeDifferentException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorGroupOneAndGroupTwoSeasonStartMustBeDifferentException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorGroupOneAndGroupTwoSeasonStartMustBeDifferentException";
+  }
 };
 struct Jvx330ErrorGroupOneCapacitiveStartOneInvalidHourException : std::exception {
   const char* what() const noexcept override { return "Jvx330ErrorGroupOneCapacitiveStartOneInvalidHourException"; }
@@ -137,16 +175,24 @@ struct Jvx330ErrorGroupOneCapacitiveStartTwoInvalidHourException : std::exceptio
   const char* what() const noexcept override { return "Jvx330ErrorGroupOneCapacitiveStartTwoInvalidHourException"; }
 };
 struct Jvx330ErrorGroupOneCapacitiveTwoStartAndCapacitiveOneStartMustBeDiferentException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorGroupOneCapacitiveTwoStartAndCapacitiveOneStartMustBeDiferentException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorGroupOneCapacitiveTwoStartAndCapacitiveOneStartMustBeDiferentException";
+  }
 };
 struct Jvx330ErrorGroupOneCapacitiveTwoStartAndInductiveOneStartMustBeDiferentException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorGroupOneCapacitiveTwoStartAndInductiveOneStartMustBeDiferentException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorGroupOneCapacitiveTwoStartAndInductiveOneStartMustBeDiferentException";
+  }
 };
 struct Jvx330ErrorGroupOneCapacitiveTwoStartCannotBeLessThanCapacitiveOneStartException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorGroupOneCapacitiveTwoStartCannotBeLessThanCapacitiveOneStartException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorGroupOneCapacitiveTwoStartCannotBeLessThanCapacitiveOneStartException";
+  }
 };
 struct Jvx330ErrorGroupOneCapacitiveTwoStartCannotBeLessThanInductiveOneStartException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorGroupOneCapacitiveTwoStartCannotBeLessThanInductiveOneStartException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorGroupOneCapacitiveTwoStartCannotBeLessThanInductiveOneStartException";
+  }
 };
 struct Jvx330ErrorGroupOneInductiveStartOneInvalidHourException : std::exception {
   const char* what() const noexcept override { return "Jvx330ErrorGroupOneInductiveStartOneInvalidHourException"; }
@@ -155,16 +201,24 @@ struct Jvx330ErrorGroupOneInductiveStartTwoInvalidHourException : std::exception
   const char* what() const noexcept override { return "Jvx330ErrorGroupOneInductiveStartTwoInvalidHourException"; }
 };
 struct Jvx330ErrorGroupOneInductiveTwoStartAndCapacitiveOneStartMustBeDiferentException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorGroupOneInductiveTwoStartAndCapacitiveOneStartMustBeDiferentException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorGroupOneInductiveTwoStartAndCapacitiveOneStartMustBeDiferentException";
+  }
 };
 struct Jvx330ErrorGroupOneInductiveTwoStartAndInductiveOneStartMustBeDiferentException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorGroupOneInductiveTwoStartAndInductiveOneStartMustBeDiferentException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorGroupOneInductiveTwoStartAndInductiveOneStartMustBeDiferentException";
+  }
 };
 struct Jvx330ErrorGroupOneInductiveTwoStartCannotBeLessThanCapacitiveOneStartException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorGroupOneInductiveTwoStartCannotBeLessThanCapacitiveOneStartException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorGroupOneInductiveTwoStartCannotBeLessThanCapacitiveOneStartException";
+  }
 };
 struct Jvx330ErrorGroupOneInductiveTwoStartCannotBeLessThanInductiveOneStartException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorGroupOneInductiveTwoStartCannotBeLessThanInductiveOneStartException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorGroupOneInductiveTwoStartCannotBeLessThanInductiveOneStartException";
+  }
 };
 struct Jvx330ErrorGroupTwoCapacitiveStartOneInvalidHourException : std::exception {
   const char* what() const noexcept override { return "Jvx330ErrorGroupTwoCapacitiveStartOneInvalidHourException"; }
@@ -173,16 +227,24 @@ struct Jvx330ErrorGroupTwoCapacitiveStartTwoInvalidHourException : std::exceptio
   const char* what() const noexcept override { return "Jvx330ErrorGroupTwoCapacitiveStartTwoInvalidHourException"; }
 };
 struct Jvx330ErrorGroupTwoCapacitiveTwoStartAndCapacitiveOneStartMustBeDiferentException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorGroupTwoCapacitiveTwoStartAndCapacitiveOneStartMustBeDiferentException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorGroupTwoCapacitiveTwoStartAndCapacitiveOneStartMustBeDiferentException";
+  }
 };
 struct Jvx330ErrorGroupTwoCapacitiveTwoStartAndInductiveOneStartMustBeDiferentException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorGroupTwoCapacitiveTwoStartAndInductiveOneStartMustBeDiferentException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorGroupTwoCapacitiveTwoStartAndInductiveOneStartMustBeDiferentException";
+  }
 };
 struct Jvx330ErrorGroupTwoCapacitiveTwoStartCannotBeLessThanCapacitiveOneStartException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorGroupTwoCapacitiveTwoStartCannotBeLessThanCapacitiveOneStartException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorGroupTwoCapacitiveTwoStartCannotBeLessThanCapacitiveOneStartException";
+  }
 };
 struct Jvx330ErrorGroupTwoCapacitiveTwoStartCannotBeLessThanInductiveOneStartException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorGroupTwoCapacitiveTwoStartCannotBeLessThanInductiveOneStartException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorGroupTwoCapacitiveTwoStartCannotBeLessThanInductiveOneStartException";
+  }
 };
 struct Jvx330ErrorGroupTwoInductiveStartOneInvalidHourException : std::exception {
   const char* what() const noexcept override { return "Jvx330ErrorGroupTwoInductiveStartOneInvalidHourException"; }
@@ -191,31 +253,47 @@ struct Jvx330ErrorGroupTwoInductiveStartTwoInvalidHourException : std::exception
   const char* what() const noexcept override { return "Jvx330ErrorGroupTwoInductiveStartTwoInvalidHourException"; }
 };
 struct Jvx330ErrorGroupTwoInductiveTwoStartAndCapacitiveOneStartMustBeDiferentException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorGroupTwoInductiveTwoStartAndCapacitiveOneStartMustBeDiferentException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorGroupTwoInductiveTwoStartAndCapacitiveOneStartMustBeDiferentException";
+  }
 };
 struct Jvx330ErrorGroupTwoInductiveTwoStartAndInductiveOneStartMustBeDiferentException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorGroupTwoInductiveTwoStartAndInductiveOneStartMustBeDiferentException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorGroupTwoInductiveTwoStartAndInductiveOneStartMustBeDiferentException";
+  }
 };
 struct Jvx330ErrorGroupTwoInductiveTwoStartCannotBeLessThanCapacitiveOneStartException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorGroupTwoInductiveTwoStartCannotBeLessThanCapacitiveOneStartException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorGroupTwoInductiveTwoStartCannotBeLessThanCapacitiveOneStartException";
+  }
 };
 struct Jvx330ErrorGroupTwoInductiveTwoStartCannotBeLessThanInductiveOneStartMustBeDiferentException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorGroupTwoInductiveTwoStartCannotBeLessThanInductiveOneStartMustBeDiferentException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorGroupTwoInductiveTwoStartCannotBeLessThanInductiveOneStartMustBeDiferentException";
+  }
 };
 struct Jvx330ErrorInvalidReactiveConditionException : std::exception {
   const char* what() const noexcept override { return "Jvx330ErrorInvalidReactiveConditionException"; }
 };
 struct Jvx330ErrorReferenceCapacitivePowerFactorMustBeLessThan1Exception : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorReferenceCapacitivePowerFactorMustBeLessThan1Exception"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorReferenceCapacitivePowerFactorMustBeLessThan1Exception";
+  }
 };
 struct Jvx330ErrorReferenceInductivePowerFactorMustBeLessThan1Exception : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorReferenceInductivePowerFactorMustBeLessThan1Exception"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorReferenceInductivePowerFactorMustBeLessThan1Exception";
+  }
 };
 struct Jvx330EventIntervalsErrorBatteryUndervoltageIntervalIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorBatteryUndervoltageIntervalIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorBatteryUndervoltageIntervalIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorBatteryUndervoltageIntervalMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorBatteryUndervoltageIntervalMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorBatteryUndervoltageIntervalMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorBypassIntervalIsOutOfRangeException : std::exception {
   const char* what() const noexcept override { return "Jvx330EventIntervalsErrorBypassIntervalIsOutOfRangeException"; }
@@ -224,268 +302,445 @@ struct Jvx330EventIntervalsErrorBypassIntervalMustBeANumberException : std::exce
   const char* what() const noexcept override { return "Jvx330EventIntervalsErrorBypassIntervalMustBeANumberException"; }
 };
 struct Jvx330EventIntervalsErrorCurrentReverseIntervalIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorCurrentReverseIntervalIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorCurrentReverseIntervalIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorCurrentReverseIntervalMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorCurrentReverseIntervalMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorCurrentReverseIntervalMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorCurrentUnbalanceIntervalIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorCurrentUnbalanceIntervalIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorCurrentUnbalanceIntervalIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorCurrentUnbalanceIntervalMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorCurrentUnbalanceIntervalMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorCurrentUnbalanceIntervalMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorCurrentWithoutVoltageIntervalIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorCurrentWithoutVoltageIntervalIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorCurrentWithoutVoltageIntervalIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorCurrentWithoutVoltageIntervalMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorCurrentWithoutVoltageIntervalMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorCurrentWithoutVoltageIntervalMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorLineUndervoltageIntervalIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorLineUndervoltageIntervalIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorLineUndervoltageIntervalIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorLineUndervoltageIntervalMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorLineUndervoltageIntervalMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorLineUndervoltageIntervalMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorLineVoltageOvervoltageIntervalIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorLineVoltageOvervoltageIntervalIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorLineVoltageOvervoltageIntervalIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorLineVoltageOvervoltageIntervalMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorLineVoltageOvervoltageIntervalMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorLineVoltageOvervoltageIntervalMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorLongPowerOffIntervalIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorLongPowerOffIntervalIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorLongPowerOffIntervalIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorLongPowerOffIntervalMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorLongPowerOffIntervalMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorLongPowerOffIntervalMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorMissingCurrentIntervalIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorMissingCurrentIntervalIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorMissingCurrentIntervalIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorMissingCurrentIntervalMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorMissingCurrentIntervalMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorMissingCurrentIntervalMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorOpenMeterCoverIntervalIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorOpenMeterCoverIntervalIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorOpenMeterCoverIntervalIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorOpenMeterCoverIntervalMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorOpenMeterCoverIntervalMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorOpenMeterCoverIntervalMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorOpenNicCoverIntervalIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorOpenNicCoverIntervalIntervalIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorOpenNicCoverIntervalIntervalIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorOpenNicCoverIntervalMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorOpenNicCoverIntervalIntervalMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorOpenNicCoverIntervalIntervalMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorOpenRelayButLoadSideWithVoltageIntervalIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorOpenRelayButLoadSideWithVoltageIntervalIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorOpenRelayButLoadSideWithVoltageIntervalIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorOpenRelayButLoadSideWithVoltageIntervalMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorOpenRelayButLoadSideWithVoltageIntervalMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorOpenRelayButLoadSideWithVoltageIntervalMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorOpenTerminalCoverIntervalIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorOpenTerminalCoverIntervalIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorOpenTerminalCoverIntervalIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorOpenTerminalCoverIntervalMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorOpenTerminalCoverIntervalMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorOpenTerminalCoverIntervalMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorOvercurrentEndIntervalIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorOvercurrentEndIntervalIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorOvercurrentEndIntervalIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorOvercurrentEndIntervalMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorOvercurrentEndIntervalMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorOvercurrentEndIntervalMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorOvercurrentStartIntervalIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorOvercurrentStartIntervalIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorOvercurrentStartIntervalIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorOvercurrentStartIntervalMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorOvercurrentStartIntervalMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorOvercurrentStartIntervalMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorOverloadEntryIntervalIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorOverloadEntryIntervalIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorOverloadEntryIntervalIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorOverloadEntryIntervalMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorOverloadEntryIntervalMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorOverloadEntryIntervalMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorOverloadExitIntervalIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorOverloadExitIntervalIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorOverloadExitIntervalIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorOverloadExitIntervalMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorOverloadExitIntervalMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorOverloadExitIntervalMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorOvervoltageIntervalIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorOvervoltageIntervalIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorOvervoltageIntervalIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorOvervoltageIntervalMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorOvervoltageIntervalMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorOvervoltageIntervalMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorPhaseFailureIntervalIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorPhaseFailureIntervalIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorPhaseFailureIntervalIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorPhaseFailureIntervalMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorPhaseFailureIntervalMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorPhaseFailureIntervalMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorPhaseSequenceReverseIntervalIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorPhaseSequenceReverseIntervalIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorPhaseSequenceReverseIntervalIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorPhaseSequenceReverseIntervalMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorPhaseSequenceReverseIntervalMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorPhaseSequenceReverseIntervalMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorStrongMagneticIntervalIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorStrongMagneticIntervalIntervalIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorStrongMagneticIntervalIntervalIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorStrongMagneticIntervalMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorStrongMagneticIntervalIntervalMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorStrongMagneticIntervalIntervalMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorTemperatureOverlimitIntervalIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorTemperatureOverlimitIntervalIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorTemperatureOverlimitIntervalIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorTemperatureOverlimitIntervalMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorTemperatureOverlimitIntervalMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorTemperatureOverlimitIntervalMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorThresholdLimitShiftForClockAdjustmentIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorThresholdLimitShiftForClockAdjustmentIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorThresholdLimitShiftForClockAdjustmentIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorThresholdLimitShiftForClockAdjustmentMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorThresholdLimitShiftForClockAdjustmentMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorThresholdLimitShiftForClockAdjustmentMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorUndervoltageIntervalIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorUndervoltageIntervalIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorUndervoltageIntervalIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorUndervoltageIntervalMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorUndervoltageIntervalMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorUndervoltageIntervalMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorVoltageUnbalanceRangeIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorVoltageUnbalanceRangeIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorVoltageUnbalanceRangeIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorVoltageUnbalanceRangeMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorVoltageUnbalanceRangeMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorVoltageUnbalanceRangeMustBeANumberException";
+  }
 };
 struct Jvx330EventThresholdErrorBatteryUndervoltageThresholdIsGreaterThanMaxValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorBatteryUndervoltageThresholdIsGreaterThanMaxValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorBatteryUndervoltageThresholdIsGreaterThanMaxValueException";
+  }
 };
 struct Jvx330EventThresholdErrorBatteryUndervoltageThresholdIsLessThanMinValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorBatteryUndervoltageThresholdIsLessThanMinValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorBatteryUndervoltageThresholdIsLessThanMinValueException";
+  }
 };
 struct Jvx330EventThresholdErrorBypassCurrentThresholdIsGreaterThanMaxValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorBypassCurrentThresholdIsGreaterThanMaxValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorBypassCurrentThresholdIsGreaterThanMaxValueException";
+  }
 };
 struct Jvx330EventThresholdErrorBypassCurrentThresholdIsLessThanMinValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorBypassCurrentThresholdIsLessThanMinValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorBypassCurrentThresholdIsLessThanMinValueException";
+  }
 };
 struct Jvx330EventThresholdErrorBypassThresholdIsLessThanMinValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorBypassThresholdIsLessThanMinValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorBypassThresholdIsLessThanMinValueException";
+  }
 };
 struct Jvx330EventThresholdErrorCurrentThresholdForMissingCurrentEventIsGreaterThanMaxValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorCurrentThresholdForMissingCurrentEventIsGreaterThanMaxValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorCurrentThresholdForMissingCurrentEventIsGreaterThanMaxValueException";
+  }
 };
 struct Jvx330EventThresholdErrorCurrentThresholdForMissingCurrentEventIsLessThanMinValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorCurrentThresholdForMissingCurrentEventIsLessThanMinValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorCurrentThresholdForMissingCurrentEventIsLessThanMinValueException";
+  }
 };
 struct Jvx330EventThresholdErrorCurrentThresholdForMissingCurrentIsGreaterThanMaxValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorCurrentThresholdForMissingCurrentIsGreaterThanMaxValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorCurrentThresholdForMissingCurrentIsGreaterThanMaxValueException";
+  }
 };
 struct Jvx330EventThresholdErrorCurrentThresholdForMissingCurrentIsLessThanMinValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorCurrentThresholdForMissingCurrentIsLessThanMinValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorCurrentThresholdForMissingCurrentIsLessThanMinValueException";
+  }
 };
-struct Jvx330EventThresholdErrorCurrentThresholdForMissingCurrentRecoveryIsGreaterThanMaxValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorCurrentThresholdForMissingCurrentRecoveryIsGreaterThanMaxValueException"; }
+struct Jvx330EventThresholdErrorCurrentThresholdForMissingCurrentRecoveryIsGreaterThanMaxValueException
+    : std::exception {
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorCurrentThresholdForMissingCurrentRecoveryIsGreaterThanMaxValueException";
+  }
 };
 struct Jvx330EventThresholdErrorCurrentThresholdForMissingCurrentRecoveryIsLessThanMinValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorCurrentThresholdForMissingCurrentRecoveryIsLessThanMinValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorCurrentThresholdForMissingCurrentRecoveryIsLessThanMinValueException";
+  }
 };
 struct Jvx330EventThresholdErrorCurrentUnbalanceThresholdIsGreaterThanMaxValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorCurrentUnbalanceThresholdIsGreaterThanMaxValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorCurrentUnbalanceThresholdIsGreaterThanMaxValueException";
+  }
 };
 struct Jvx330EventThresholdErrorCurrentUnbalanceThresholdIsLessThanMinValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorCurrentUnbalanceThresholdIsLessThanMinValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorCurrentUnbalanceThresholdIsLessThanMinValueException";
+  }
 };
 struct Jvx330EventThresholdErrorCurrentWithouVoltageEndThresholdIsGreaterThanMaxValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorCurrentWithouVoltageEndThresholdIsGreaterThanMaxValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorCurrentWithouVoltageEndThresholdIsGreaterThanMaxValueException";
+  }
 };
 struct Jvx330EventThresholdErrorCurrentWithouVoltageEndThresholdIsLessThanMinValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorCurrentWithouVoltageEndThresholdIsLessThanMinValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorCurrentWithouVoltageEndThresholdIsLessThanMinValueException";
+  }
 };
 struct Jvx330EventThresholdErrorCurrentWithouVoltageThresholdIsGreaterThanMaxValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorCurrentWithouVoltageThresholdIsGreaterThanMaxValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorCurrentWithouVoltageThresholdIsGreaterThanMaxValueException";
+  }
 };
 struct Jvx330EventThresholdErrorCurrentWithouVoltageThresholdIsLessThanMinValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorCurrentWithouVoltageThresholdIsLessThanMinValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorCurrentWithouVoltageThresholdIsLessThanMinValueException";
+  }
 };
 struct Jvx330EventThresholdErrorFaultCurrentAndVoltageThresholdIsGreaterThanMaxValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorFaultCurrentAndVoltageThresholdIsGreaterThanMaxValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorFaultCurrentAndVoltageThresholdIsGreaterThanMaxValueException";
+  }
 };
 struct Jvx330EventThresholdErrorFaultCurrentAndVoltageThresholdIsLessThanMinValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorFaultCurrentAndVoltageThresholdIsLessThanMinValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorFaultCurrentAndVoltageThresholdIsLessThanMinValueException";
+  }
 };
 struct Jvx330EventThresholdErrorFaultVoltageAndCurrentThresholdIsGreaterThanMaxValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorFaultVoltageAndCurrentThresholdIsGreaterThanMaxValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorFaultVoltageAndCurrentThresholdIsGreaterThanMaxValueException";
+  }
 };
 struct Jvx330EventThresholdErrorFaultVoltageAndCurrentThresholdIsLessThanMinValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorFaultVoltageAndCurrentThresholdIsLessThanMinValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorFaultVoltageAndCurrentThresholdIsLessThanMinValueException";
+  }
 };
 struct Jvx330EventThresholdErrorOvercurrentThresholdIsGreaterThanMaxValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorOvercurrentThresholdIsGreaterThanMaxValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorOvercurrentThresholdIsGreaterThanMaxValueException";
+  }
 };
 struct Jvx330EventThresholdErrorOvercurrentThresholdIsLessThanMinValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorOvercurrentThresholdIsLessThanMinValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorOvercurrentThresholdIsLessThanMinValueException";
+  }
 };
 struct Jvx330EventThresholdErrorOverloadThresholdInEmergencyStateStateIsGreaterThanMaxValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorOverloadThresholdInEmergencyStateStateIsGreaterThanMaxValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorOverloadThresholdInEmergencyStateStateIsGreaterThanMaxValueException";
+  }
 };
 struct Jvx330EventThresholdErrorOverloadThresholdInNormalStateIsGreaterThanMaxValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorOverloadThresholdInNormalStateIsGreaterThanMaxValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorOverloadThresholdInNormalStateIsGreaterThanMaxValueException";
+  }
 };
 struct Jvx330EventThresholdErrorOverloadThresholdInNormalStateIsLessThanMinValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorOverloadThresholdInNormalStateIsLessThanMinValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorOverloadThresholdInNormalStateIsLessThanMinValueException";
+  }
 };
 struct Jvx330EventThresholdErrorOvervoltageThresholdIsGreaterThanMaxValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorOvervoltageThresholdIsGreaterThanMaxValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorOvervoltageThresholdIsGreaterThanMaxValueException";
+  }
 };
 struct Jvx330EventThresholdErrorOvervoltageThresholdIsLessThanMinValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorOvervoltageThresholdIsLessThanMinValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorOvervoltageThresholdIsLessThanMinValueException";
+  }
 };
 struct Jvx330EventThresholdErrorReverseCurrentThresholdIsGreaterThanMaxValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorReverseCurrentThresholdIsGreaterThanMaxValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorReverseCurrentThresholdIsGreaterThanMaxValueException";
+  }
 };
 struct Jvx330EventThresholdErrorReverseCurrentThresholdIsLessThanMinValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorReverseCurrentThresholdIsLessThanMinValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorReverseCurrentThresholdIsLessThanMinValueException";
+  }
 };
 struct Jvx330EventThresholdErrorTemperatureThresholdIsGreaterThanMaxValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorTemperatureThresholdIsGreaterThanMaxValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorTemperatureThresholdIsGreaterThanMaxValueException";
+  }
 };
 struct Jvx330EventThresholdErrorTemperatureThresholdIsLessThanMinValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorTemperatureThresholdIsLessThanMinValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorTemperatureThresholdIsLessThanMinValueException";
+  }
 };
 struct Jvx330EventThresholdErrorUndervoltageLineThresholdIsGreaterThanMaxValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorUndervoltageLineThresholdIsGreaterThanMaxValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorUndervoltageLineThresholdIsGreaterThanMaxValueException";
+  }
 };
 struct Jvx330EventThresholdErrorUndervoltageLineThresholdIsLessThanMinValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorUndervoltageLineThresholdIsLessThanMinValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorUndervoltageLineThresholdIsLessThanMinValueException";
+  }
 };
 struct Jvx330EventThresholdErrorUndervoltageThresholdIsGreaterThanMaxValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorUndervoltageThresholdIsGreaterThanMaxValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorUndervoltageThresholdIsGreaterThanMaxValueException";
+  }
 };
 struct Jvx330EventThresholdErrorUndervoltageThresholdIsLessThanMinValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorUndervoltageThresholdIsLessThanMinValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorUndervoltageThresholdIsLessThanMinValueException";
+  }
 };
 struct Jvx330EventThresholdErrorVoltageUnbalanceThresholdIsGreaterThanMaxValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorVoltageUnbalanceThresholdIsGreaterThanMaxValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorVoltageUnbalanceThresholdIsGreaterThanMaxValueException";
+  }
 };
 struct Jvx330EventThresholdErrorVoltageUnbalanceThresholdIsLessThanMinValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorVoltageUnbalanceThresholdIsLessThanMinValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorVoltageUnbalanceThresholdIsLessThanMinValueException";
+  }
 };
 struct Jvx330EventThresholdLimitsErrorMaxCurrentIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdLimitsErrorMaxCurrentIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdLimitsErrorMaxCurrentIsOutOfRangeException";
+  }
 };
 struct Jvx330EventThresholdLimitsErrorMaxCurrentMustBeAPositiveNumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdLimitsErrorMaxCurrentMustBeAPositiveNumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdLimitsErrorMaxCurrentMustBeAPositiveNumberException";
+  }
 };
 struct Jvx330EventThresholdLimitsErrorNominalVoltageIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdLimitsErrorNominalVoltageIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdLimitsErrorNominalVoltageIsOutOfRangeException";
+  }
 };
 struct Jvx330EventThresholdLimitsErrorNominalVoltageMustBeAPositiveNumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdLimitsErrorNominalVoltageMustBeAPositiveNumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdLimitsErrorNominalVoltageMustBeAPositiveNumberException";
+  }
 };
 struct Jvx330ErrorInvalidTimeHMField : std::exception {
   const char* what() const noexcept override { return "Jvx330ErrorInvalidTimeHMField"; }
@@ -605,31 +860,45 @@ struct Jvx330ErrorCaptureObjectListHaveObjectsInvalidsForThisMeter : std::except
   const char* what() const noexcept override { return "Jvx330ErrorCaptureObjectListHaveObjectsInvalidsForThisMeter"; }
 };
 struct Jvx330ErrorCaptureObjectListMustHaveDateTimeAsFirstElementException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorCaptureObjectListMustHaveDateTimeAsFirstElementException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorCaptureObjectListMustHaveDateTimeAsFirstElementException";
+  }
 };
 struct Jvx330ErrorCaptureObjectListSizeMustBeLessThanOrEqualTo20Exception : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorCaptureObjectListSizeMustBeLessThanOrEqualTo20Exception"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorCaptureObjectListSizeMustBeLessThanOrEqualTo20Exception";
+  }
 };
 struct Jvx330ErrorChannelMagnitudesFirstPositionMustToBeDateTimeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorChannelMagnitudesFirstPositionMustToBeDateTimeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorChannelMagnitudesFirstPositionMustToBeDateTimeException";
+  }
 };
 struct Jvx330ErrorChannelMagnitudesMustToHaveAGroupToSetException : std::exception {
   const char* what() const noexcept override { return "Jvx330ErrorChannelMagnitudesMustToHaveAGroupToSetException"; }
 };
 struct Jvx330ErrorChannelMagnitudesNumberOfChannelsMustBeLessThan14Exception : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorChannelMagnitudesNumberOfChannelsMustBeLessThan14Exception"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorChannelMagnitudesNumberOfChannelsMustBeLessThan14Exception";
+  }
 };
 struct Jvx330ErrorChannelMagnitudesSecondPositionMustToBeGroupOneStatusException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorChannelMagnitudesSecondPositionMustToBeGroupOneStatusException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorChannelMagnitudesSecondPositionMustToBeGroupOneStatusException";
+  }
 };
 struct Jvx330ErrorChannelMagnitudesSecondPositionMustToBeGroupTwoStatusException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorChannelMagnitudesSecondPositionMustToBeGroupTwoStatusException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorChannelMagnitudesSecondPositionMustToBeGroupTwoStatusException";
+  }
 };
 struct Jvx330ErrorFinalStateEnumInvalidException : std::exception {
   const char* what() const noexcept override { return "Jvx330ErrorFinalStateEnumInvalidException"; }
 };
 struct Jvx330ErrorIntegrationPeriodValueMustBeAValueBetween1And60Exception : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorIntegrationPeriodValueMustBeAValueBetween1And60Exception"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorIntegrationPeriodValueMustBeAValueBetween1And60Exception";
+  }
 };
 struct Jvx330ErrorLoadProfileInstantaneousValuesEnumInvalidException : std::exception {
   const char* what() const noexcept override { return "Jvx330ErrorLoadProfileInstantaneousValuesEnumInvalidException"; }
@@ -701,13 +970,19 @@ struct Jvx330ErrorPeriodMustBeGreaterThenZeroException : std::exception {
   const char* what() const noexcept override { return "Jvx330ErrorPeriodMustBeGreaterThenZeroException"; }
 };
 struct Jvx330ErrorPurgeIntervalMaximumCouldNotBeLessThenIntervalMinimumException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorPurgeIntervalMaximumCouldNotBeLessThenIntervalMinimumException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorPurgeIntervalMaximumCouldNotBeLessThenIntervalMinimumException";
+  }
 };
 struct Jvx330ErrorUpperVoltagePurgeMustBeGreaterThenLowerVoltagePurgeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorUpperVoltagePurgeMustBeGreaterThenLowerVoltagePurgeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorUpperVoltagePurgeMustBeGreaterThenLowerVoltagePurgeException";
+  }
 };
 struct Jvx330ErrorVoltageInterruptionLogMeterWithoutRegistersException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorVoltageInterruptionLogMeterWithoutRegistersException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorVoltageInterruptionLogMeterWithoutRegistersException";
+  }
 };
 struct Jvx330ErrorYouMustSelectNumeratorAndDenominator : std::exception {
   const char* what() const noexcept override { return "Jvx330ErrorYouMustSelectNumeratorAndDenominator"; }
@@ -821,7 +1096,9 @@ struct Jvx330PeriodicityOfDispachCannotBeAValueLowerThen5Seconds : std::exceptio
   const char* what() const noexcept override { return "Jvx330PeriodicityOfDispachCannotBeAValueLowerThen5Seconds"; }
 };
 struct Jvx330RetransmissionIntervalCannotBeAValueGreatherThen120Seconds : std::exception {
-  const char* what() const noexcept override { return "Jvx330RetransmissionIntervalCannotBeAValueGreatherThen120Seconds"; }
+  const char* what() const noexcept override {
+    return "Jvx330RetransmissionIntervalCannotBeAValueGreatherThen120Seconds";
+  }
 };
 struct Jvx330RetransmissionIntervalCannotBeAValueLowerThen5Seconds : std::exception {
   const char* what() const noexcept override { return "Jvx330RetransmissionIntervalCannotBeAValueLowerThen5Seconds"; }
@@ -860,22 +1137,32 @@ struct Jvx330BillingDailyInvalidDateTimeTypeException : std::exception {
   const char* what() const noexcept override { return "Jvx330BillingDailyInvalidDateTimeTypeException"; }
 };
 struct Jvx330DigitsToAccumulatedDemandDecimalMustBeAValueBetweenZeroAndFourException : std::exception {
-  const char* what() const noexcept override { return "Jvx330DigitsToAccumulatedDemandDecimalMustBeAValueBetweenZeroAndFourException"; }
+  const char* what() const noexcept override {
+    return "Jvx330DigitsToAccumulatedDemandDecimalMustBeAValueBetweenZeroAndFourException";
+  }
 };
 struct Jvx330DigitsToAccumulatedDemandIntegerMustBeAValueBetweenThreeAndEightException : std::exception {
-  const char* what() const noexcept override { return "Jvx330DigitsToAccumulatedDemandIntegerMustBeAValueBetweenThreeAndEightException"; }
+  const char* what() const noexcept override {
+    return "Jvx330DigitsToAccumulatedDemandIntegerMustBeAValueBetweenThreeAndEightException";
+  }
 };
 struct Jvx330DigitsToAccumulatedDemandSumBetweenDecimalAndIntegerMustBe8OrLessException : std::exception {
-  const char* what() const noexcept override { return "Jvx330DigitsToAccumulatedDemandSumBetweenDecimalAndIntegerMustBe8OrLessException"; }
+  const char* what() const noexcept override {
+    return "Jvx330DigitsToAccumulatedDemandSumBetweenDecimalAndIntegerMustBe8OrLessException";
+  }
 };
 struct Jvx330DigitsToDemandIntegerMustBeAValueBetweenFiveAndEightException : std::exception {
-  const char* what() const noexcept override { return "Jvx330DigitsToDemandIntegerMustBeAValueBetweenFiveAndEightException"; }
+  const char* what() const noexcept override {
+    return "Jvx330DigitsToDemandIntegerMustBeAValueBetweenFiveAndEightException";
+  }
 };
 struct Jvx330DigitsToDemandMustBeAVAlueBetweenZeroAndFourException : std::exception {
   const char* what() const noexcept override { return "Jvx330DigitsToDemandMustBeAVAlueBetweenZeroAndFourException"; }
 };
 struct Jvx330DigitsToDemandSumBetweenDecimalAndIntegerMustBe8Exception : std::exception {
-  const char* what() const noexcept override { return "Jvx330DigitsToDemandSumBetweenDecimalAndIntegerMustBe8Exception"; }
+  const char* what() const noexcept override {
+    return "Jvx330DigitsToDemandSumBetweenDecimalAndIntegerMustBe8Exception";
+  }
 };
 struct Jvx330DisplayCodeEnumException : std::exception {
   const char* what() const noexcept override { return "Jvx330DisplayCodeEnumException"; }
@@ -902,22 +1189,32 @@ struct Jvx330ErrorDrpDrcMeasurementTableException : std::exception {
   const char* what() const noexcept override { return "Jvx330ErrorDrpDrcMeasurementTableException"; }
 };
 struct Jvx330ErrorElectricityGridEventsRegisterInvalidHigherDateException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorElectricityGridEventsRegisterInvalidHigherDateException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorElectricityGridEventsRegisterInvalidHigherDateException";
+  }
 };
 struct Jvx330ErrorElectricityGridEventsRegisterInvalidHigherTimeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorElectricityGridEventsRegisterInvalidHigherTimeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorElectricityGridEventsRegisterInvalidHigherTimeException";
+  }
 };
 struct Jvx330ErrorElectricityGridEventsRegisterInvalidLowerDateException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorElectricityGridEventsRegisterInvalidLowerDateException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorElectricityGridEventsRegisterInvalidLowerDateException";
+  }
 };
 struct Jvx330ErrorElectricityGridEventsRegisterInvalidLowerTimeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorElectricityGridEventsRegisterInvalidLowerTimeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorElectricityGridEventsRegisterInvalidLowerTimeException";
+  }
 };
 struct Jvx330ErrorElectricityGridEventsRegisterNoDataException : std::exception {
   const char* what() const noexcept override { return "Jvx330ErrorElectricityGridEventsRegisterNoDataException"; }
 };
 struct Jvx330ErrorFinalWaitingTimeForReclosureMustBeAValueBetween1And65535Exception : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorFinalWaitingTimeForReclosureMustBeAValueBetween1And65535Exception"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorFinalWaitingTimeForReclosureMustBeAValueBetween1And65535Exception";
+  }
 };
 struct Jvx330ErrorFraudDetectionRegistersInvalidHigherDateException : std::exception {
   const char* what() const noexcept override { return "Jvx330ErrorFraudDetectionRegistersInvalidHigherDateException"; }
@@ -938,10 +1235,14 @@ struct Jvx330ErrorImageTransferActivationFailedException : std::exception {
   const char* what() const noexcept override { return "Jvx330ErrorImageTransferActivationFailedException"; }
 };
 struct Jvx330ErrorIntermediateWaitingTimeForReclosureEmergencyMustBeAValueBetween1And65535Exception : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorIntermediateWaitingTimeForReclosureEmergencyMustBeAValueBetween1And65535Exception"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorIntermediateWaitingTimeForReclosureEmergencyMustBeAValueBetween1And65535Exception";
+  }
 };
 struct Jvx330ErrorIntermediateWaitingTimeForReclosureNormalMustBeAValueBetween1And65535Exception : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorIntermediateWaitingTimeForReclosureNormalMustBeAValueBetween1And65535Exception"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorIntermediateWaitingTimeForReclosureNormalMustBeAValueBetween1And65535Exception";
+  }
 };
 struct Jvx330ErrorInvalidDigitsToAccumulatedDemandException : std::exception {
   const char* what() const noexcept override { return "Jvx330ErrorInvalidDigitsToAccumulatedDemandException"; }
@@ -992,10 +1293,14 @@ struct Jvx330ErrorNewValueSizeMustBe32Exception : std::exception {
   const char* what() const noexcept override { return "Jvx330ErrorNewValueSizeMustBe32Exception"; }
 };
 struct Jvx330ErrorNumberOfConsecutiveReclosuresEmergencyMustBeAValueBetween1And255Exception : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorNumberOfConsecutiveReclosuresEmergencyMustBeAValueBetween1And255Exception"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorNumberOfConsecutiveReclosuresEmergencyMustBeAValueBetween1And255Exception";
+  }
 };
 struct Jvx330ErrorNumberOfConsecutiveReclosuresNormalMustBeAValueBetween1And255Exception : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorNumberOfConsecutiveReclosuresNormalMustBeAValueBetween1And255Exception"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorNumberOfConsecutiveReclosuresNormalMustBeAValueBetween1And255Exception";
+  }
 };
 struct Jvx330ErrorPasswordMustBeTheSameException : std::exception {
   const char* what() const noexcept override { return "Jvx330ErrorPasswordMustBeTheSameException"; }
@@ -1049,154 +1354,252 @@ struct Jvx330ErrorUnityInvalid : std::exception {
   const char* what() const noexcept override { return "Jvx330ErrorUnityInvalid"; }
 };
 struct Jvx330ErrorUserOutputConfiguratinoNotCompatibleWithMonophaseMeterException : std::exception {
-  const char* what() const noexcept override { return "Jvx330ErrorUserOutputConfiguratinoNotCompatibleWithMonophaseMeterException"; }
+  const char* what() const noexcept override {
+    return "Jvx330ErrorUserOutputConfiguratinoNotCompatibleWithMonophaseMeterException";
+  }
 };
 struct Jvx330EventIntervalsErrorCurrentLossRangeIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorCurrentLossRangeIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorCurrentLossRangeIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorCurrentLossRangeMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorCurrentLossRangeMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorCurrentLossRangeMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorIntervalForOverloadOutputIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorIntervalForOverloadOutputIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorIntervalForOverloadOutputIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorIntervalForOverloadOutputMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorIntervalForOverloadOutputMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorIntervalForOverloadOutputMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorIntervalForOverloadRecoveryIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorIntervalForOverloadRecoveryIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorIntervalForOverloadRecoveryIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorIntervalForOverloadRecoveryMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorIntervalForOverloadRecoveryMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorIntervalForOverloadRecoveryMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorIntervalForOverloadRejectionIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorIntervalForOverloadRejectionIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorIntervalForOverloadRejectionIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorIntervalForOverloadRejectionMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorIntervalForOverloadRejectionMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorIntervalForOverloadRejectionMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorIntervalIsLessThan0Exception : std::exception {
   const char* what() const noexcept override { return "Jvx330EventIntervalsErrorIntervalIsLessThan0Exception"; }
 };
 struct Jvx330EventIntervalsErrorOvervoltageRangeIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorOvervoltageRangeIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorOvervoltageRangeIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorOvervoltageRangeMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorOvervoltageRangeMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorOvervoltageRangeMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorReverseCurrentRangeIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorReverseCurrentRangeIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorReverseCurrentRangeIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorReverseCurrentRangeMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorReverseCurrentRangeMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorReverseCurrentRangeMustBeANumberException";
+  }
 };
 struct Jvx330EventIntervalsErrorVoltageFaultIntervalIsOutOfRangeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorVoltageFaultIntervalIsOutOfRangeException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorVoltageFaultIntervalIsOutOfRangeException";
+  }
 };
 struct Jvx330EventIntervalsErrorVoltageFaultIntervalMustBeANumberException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventIntervalsErrorVoltageFaultIntervalMustBeANumberException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventIntervalsErrorVoltageFaultIntervalMustBeANumberException";
+  }
 };
 struct Jvx330EventThresholdErrorBypassThresholdIsGreaterThanMaxValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorBypassThresholdIsGreaterThanMaxValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorBypassThresholdIsGreaterThanMaxValueException";
+  }
 };
 struct Jvx330EventThresholdErrorCurrentWithouVoltageStartThresholdIsGreaterThanMaxValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorCurrentWithouVoltageStartThresholdIsGreaterThanMaxValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorCurrentWithouVoltageStartThresholdIsGreaterThanMaxValueException";
+  }
 };
 struct Jvx330EventThresholdErrorCurrentWithouVoltageStartThresholdIsLessThanMinValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorCurrentWithouVoltageStartThresholdIsLessThanMinValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorCurrentWithouVoltageStartThresholdIsLessThanMinValueException";
+  }
 };
 struct Jvx330EventThresholdErrorOverloadThresholdInEmergencyStateStateIsLessThanMinValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorOverloadThresholdInEmergencyStateStateIsLessThanMinValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorOverloadThresholdInEmergencyStateStateIsLessThanMinValueException";
+  }
 };
 struct Jvx330EventThresholdErrorStartBypassThresholdIsGreaterThanMaxValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorStartBypassThresholdIsGreaterThanMaxValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorStartBypassThresholdIsGreaterThanMaxValueException";
+  }
 };
 struct Jvx330EventThresholdErrorStartBypassThresholdIsLessThanMinValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdErrorStartBypassThresholdIsLessThanMinValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdErrorStartBypassThresholdIsLessThanMinValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorBatteryUndervoltageThresholdInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorBatteryUndervoltageThresholdInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorBatteryUndervoltageThresholdInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorBypassCurrentThresholdInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorBypassCurrentThresholdInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorBypassCurrentThresholdInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorBypassThresholdInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorBypassThresholdInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorBypassThresholdInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorCurrentReverseThresholdInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorCurrentReverseThresholdInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorCurrentReverseThresholdInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorCurrentThresholdForMissingCurrentEventInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorCurrentThresholdForMissingCurrentEventInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorCurrentThresholdForMissingCurrentEventInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorCurrentThresholdForMissingCurrentInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorCurrentThresholdForMissingCurrentInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorCurrentThresholdForMissingCurrentInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorCurrentThresholdForMissingCurrentRecoveryInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorCurrentThresholdForMissingCurrentRecoveryInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorCurrentThresholdForMissingCurrentRecoveryInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorCurrentUnbalanceThresholdInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorCurrentUnbalanceThresholdInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorCurrentUnbalanceThresholdInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorCurrentWithoutVoltageEndThresholdInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorCurrentWithoutVoltageEndThresholdInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorCurrentWithoutVoltageEndThresholdInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorCurrentWithoutVoltageStartThresholdInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorCurrentWithoutVoltageStartThresholdInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorCurrentWithoutVoltageStartThresholdInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorCurrentWithoutVoltageThresholdInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorCurrentWithoutVoltageThresholdInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorCurrentWithoutVoltageThresholdInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorFaultCurrentAndVoltageThresholdInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorFaultCurrentAndVoltageThresholdInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorFaultCurrentAndVoltageThresholdInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorFaultVoltageAndCurrentThresholdInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorFaultVoltageAndCurrentThresholdInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorFaultVoltageAndCurrentThresholdInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorLineOvervoltageThresholdInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorLineOvervoltageThresholdInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorLineOvervoltageThresholdInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorLineUndervoltageThresholdInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorLineUndervoltageThresholdInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorLineUndervoltageThresholdInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorOvercurrentThresholdInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorOvercurrentThresholdInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorOvercurrentThresholdInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorOverloadThresholdInEmergencyStateThresholdInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorOverloadThresholdInEmergencyStateThresholdInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorOverloadThresholdInEmergencyStateThresholdInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorOverloadThresholdInNormalStateThresholdInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorOverloadThresholdInNormalStateThresholdInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorOverloadThresholdInNormalStateThresholdInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorOvervoltageLineThresholdInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorOvervoltageLineThresholdInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorOvervoltageLineThresholdInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorOvervoltageThresholdInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorOvervoltageThresholdInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorOvervoltageThresholdInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorPhaseLossThresholdInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorPhaseLossThresholdInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorPhaseLossThresholdInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorPostRelayVoltageThresholdInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorPostRelayVoltageThresholdInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorPostRelayVoltageThresholdInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorTemperatureOverlimitThresholdInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorTemperatureOverlimitThresholdInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorTemperatureOverlimitThresholdInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorThresholdOfOverloadInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorThresholdOfOverloadInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorThresholdOfOverloadInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorUndervoltageLineThresholdInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorUndervoltageLineThresholdInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorUndervoltageLineThresholdInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorUndervoltageThresholdInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorUndervoltageThresholdInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorUndervoltageThresholdInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorVoltageFaultThresholdInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorVoltageFaultThresholdInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorVoltageFaultThresholdInvalidValueException";
+  }
 };
 struct Jvx330EventThresholdsErrorVoltageUnbalanceThresholdInvalidValueException : std::exception {
-  const char* what() const noexcept override { return "Jvx330EventThresholdsErrorVoltageUnbalanceThresholdInvalidValueException"; }
+  const char* what() const noexcept override {
+    return "Jvx330EventThresholdsErrorVoltageUnbalanceThresholdInvalidValueException";
+  }
 };
 struct Jvx330InvalidDisplayDemandUnitsException : std::exception {
   const char* what() const noexcept override { return "Jvx330InvalidDisplayDemandUnitsException"; }
