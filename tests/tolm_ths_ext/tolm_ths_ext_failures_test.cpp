@@ -10,6 +10,7 @@
 
 #include "abnt/abnt_exceptions.h"
 #include "controller/abnt_kit/kit_exceptions.h"
+#include "controller/tolm_ths/tolm_ths_exceptions.h"
 #include "controller/tolm_ths_ext/tolm_ths_ext_exceptions.h"
 #include "phy/phy_exceptions.h"
 #include "utils/utils_exceptions.h"
@@ -110,6 +111,25 @@ TEST(TolmThsExtFailures, SharedConvertersReportTolmThsReasons) {
   expect_reply(classify(sdk::utils::InvalidUInt8ArgumentException()), {kTolmThs, 122}, "u8");
   expect_reply(classify(sdk::utils::TolmThsErrorInvalidFloatNumberOutOfRangeException()), {kTolmThs, 116}, "float");
   expect_reply(classify(tvx::mirath_ng_plus::MirathNgPlusErrorInvalidDayFieldSizeException()), {kTolmThs, 43}, "day");
+}
+
+// The Tolm THS group: the driver's and converters' classes keep the Tolm THS
+// reasons, whose numbers do not follow the rows.
+TEST(TolmThsExtFailures, TolmThsClassesReportTolmThsReasons) {
+  namespace t = tvx::tolm_ths;
+  expect_reply(classify(t::TolmThsErrorNonExistentFileException()), {kTolmThs, 39}, "file");
+  expect_reply(classify(t::TolmThsErrorValueInEnergyIntegersFieldOutOfRangeException()), {kTolmThs, 155}, "energy");
+  expect_reply(classify(t::TolmThsErrorInvalidConditionOfReactivesEnumException()), {kTolmThs, 49}, "reactives");
+  expect_reply(classify(t::TolmThsErrorInvalidMagnitudesEnumValueFieldException()), {kTolmThs, 35}, "magnitudes");
+  expect_reply(classify(t::TolmThsErrorUnknownHeaderParamaterException()), {kTolmThs, 7}, "header");
+  // A class of the family reaches the Ext catch list with its Tolm THS reason
+  // or, when no Ext clause list names it, with the catch-all: never as a
+  // transport or link failure.
+  for (const auto& c : t::family_failure_classes()) {
+    const Outcome got = classify_tolm_ths_ext(c.make());
+    const std::string member = got.code_field;
+    EXPECT_TRUE(member == kTolmThs || (member == kExt && got.code == kCatchAll)) << c.qualified_name;
+  }
 }
 
 TEST(TolmThsExtFailures, TransportAndLinkRows) {

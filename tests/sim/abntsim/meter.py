@@ -12,13 +12,15 @@ The answers come from a table (JSON or a dict):
                  "51": {"occurrence": "12"}, "25": {"not_implemented": true},
                  "22": {"echo": "23", "data": "<hex>"},
                  "98:RAB+00": "<hex data from byte 7>", "98:RAB+01": {"sequence": ["<hex>", "<hex>"]},
+                 "98:RAB+00A1": "<hex>", "98:RAD+04": {"data": "<hex>", "sub_code": "AE"},
                  "21+0001": {"layout": "parameter_block", "fields": {"version": "0201"}}, "23@1": "<hex>"}}
 
 Plain commands answer with the echoed code, the serial number and the data
 from byte 5. Extended commands (0x98) echo 'R' or 'W' and the sub-code when
 the first payload byte is a letter (data from byte 7), else the sub-code
 alone (data from byte 6); a key ending in "+NN" answers only when the byte
-after the sub-code is NN. A plain command's key may end in "+" and the hex of
+after the sub-code is NN, "+NNMM" when the two bytes after it are NN MM. An
+extended entry's "sub_code" echoes another sub-code than the one asked for. A plain command's key may end in "+" and the hex of
 its first data bytes ("21+0002": only for the data 00 02), or in "@G" for
 the channel group that the last parameter read (0x21, 0x22, 0x51) selected
 with its second data byte ("23@1"). An entry with a "layout" builds its
@@ -68,6 +70,7 @@ class Answer:
         self.not_implemented = bool(spec.get("not_implemented"))
         self.ack = bool(spec.get("ack"))
         self.echo = int(spec["echo"], 16) if "echo" in spec else None
+        self.sub_code = int(spec["sub_code"], 16) if "sub_code" in spec else None
         self.sequence = [bytes.fromhex(b) for b in spec.get("sequence", [])]
         self.served = 0
 
@@ -211,9 +214,10 @@ class AbntMeter:
                     return key, b""
             return "%02X" % code, b""
         if payload[0] in (f.LETTER_READ, f.LETTER_WRITE):
-            key = "98:%s%02X+%02X" % (chr(payload[0]), payload[1], payload[2])
-            if key in self.answers:
-                return key, bytes(payload[:2])
+            for key in ("98:%s%02X+%02X%02X" % (chr(payload[0]), payload[1], payload[2], payload[3]),
+                        "98:%s%02X+%02X" % (chr(payload[0]), payload[1], payload[2])):
+                if key in self.answers:
+                    return key, bytes(payload[:2])
             key = "98:%s%02X" % (chr(payload[0]), payload[1])
             if key in self.answers:
                 return key, bytes(payload[:2])
@@ -230,6 +234,8 @@ class AbntMeter:
         if answer.ack:
             return bytes((f.ACK,))
         first = answer.echo if answer.echo is not None else code
+        if answer.sub_code is not None and len(header) == 2:
+            header = header[:1] + bytes((answer.sub_code,))
         if answer.sequence:
             return f.reply_frame(first, self.serial, header + answer.next_of_sequence())
         blocks = list(answer.blocks)
