@@ -39,20 +39,23 @@ class MirathNgPlusSession {
   std::unique_ptr<MirathNgPlusDevService> service_;
 };
 
-// Every RPC but the two total load profiles reads channel group 0.
-inline std::uint8_t first_channel_group() { return 0; }
+// The row of a read RPC's handler instance (mirath_ng_plus_instances.h):
+// `channel_group(request)` and `kBlock`.
+template <typename Reply>
+struct ReadInstance;
 
 // One read RPC: `body` takes the device service and returns the reply,
-// which is written.
+// which is written. The reply type's row tells the factory what to read.
 template <typename Reply, typename Request, typename Body>
 grpc::Status run_mirath_ng_plus_read(grpc::ServerContextBase& context, grpc::ServerWriterInterface<Reply>& writer,
-                                     const Request& request, Body&& body,
-                                     const std::function<std::uint8_t()>& channel_group = first_channel_group,
-                                     ParametersMirathNgPlus parameters = kCurrentParameters) {
+                                     const Request& request, Body&& body) {
+  using Instance = ReadInstance<Reply>;
   const runner::Road road{&request.info().phy(), runner::default_serial(), kAbntProtocolName, classify_mirath_ng_plus};
   MirathNgPlusSession::Options options;
-  options.settings = [&] { return abnt_kit::make_mirath_ng_plus_abnt_settings(request, channel_group); };
-  options.parameters = parameters;
+  options.settings = [&] {
+    return abnt_kit::make_mirath_ng_plus_abnt_settings(request, [&] { return Instance::channel_group(request); });
+  };
+  options.parameters = Instance::kBlock;
   return runner::run_rpc<MirathNgPlusSession>(
       context, writer, road, options, [&](MirathNgPlusSession& session) { writer.Write(body(session.service())); });
 }

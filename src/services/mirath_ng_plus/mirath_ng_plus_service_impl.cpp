@@ -3,6 +3,7 @@
 #include "controller/abnt_kit/enum_conversions.h"
 #include "controller/mirath_ng_plus/mirath_ng_plus_abstraction.h"
 #include "controller/mirath_ng_plus/settings_replies.h"
+#include "services/mirath_ng_plus/mirath_ng_plus_instances.h"
 #include "services/mirath_ng_plus/mirath_ng_plus_replies.h"
 #include "services/mirath_ng_plus/mirath_ng_plus_road.h"
 
