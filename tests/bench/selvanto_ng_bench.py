@@ -1,0 +1,89 @@
+#!/usr/bin/python3
+"""Selvanto NG GetDateTime through the server against the DLMS meter simulator
+(run by hand, never a test), unpaced on loopback TCP over HDLC (the CPU of an
+installation, LLS):
+
+  - calls per second from 1 and 16 clients;
+  - the server's CPU time per call against a bare AppInfo.GetAppName call;
+  - frames per call against the least the road needs, without and with the
+    HHU step (the CS opened first for the identification write).
+
+  /usr/bin/python3 tests/bench/selvanto_ng_bench.py --server build/src/server/tarvexsdk_server --proto-root proto
+"""
+import argparse
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
+import e2e_table  # noqa: E402
+import test_selvanto_ng as selvanto_ng  # noqa: E402
+from bench_common import app_info_cpu_per_call, cpu_per_call, rate  # noqa: E402
+
+# Header read (software version, serial number, clock, model), then the clock.
+GETS = 5
+
+
+def date_time(stub, request):
+    replies = list(stub.GetDateTime(request, timeout=30))
+    data = [r for r in replies if r.WhichOneof("resp") == "data"]
+    assert data and data[0].data.header.serial_number == "SNG00000001", replies[-1]
+    return replies
+
+
+def frames(replies):
+    tx = [r.std.data_tx.data for r in replies if r.WhichOneof("resp") == "std"
+          and r.std.WhichOneof("resp") == "data_tx"]
+    rx = [r.std.data_rx.data for r in replies if r.WhichOneof("resp") == "std"
+          and r.std.WhichOneof("resp") == "data_rx"]
+    return len(tx), len(rx)
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--server", required=True)
+    p.add_argument("--proto-root", required=True)
+    p.add_argument("--seconds", type=float, default=5.0)
+    args = p.parse_args()
+    e2e_table.ARGS = args
+
+    class Bench(selvanto_ng.SelvantoNgUnits):
+        TRANSPORTS = ()
+
+    Bench.setUpClass()
+    m, stub, server = Bench.modules, Bench.stub, Bench.server
+    command = [os.path.join(e2e_table.SIM_DIR, "dlms_sim.py"), "--objects", selvanto_ng.UNITS, "--quiet"]
+    # One simulated installation per client: a unit holds one association at a time.
+    units = [e2e_table.SimProcess(command, "tcp", ["--link", "hdlc"]) for _ in range(16)]
+    try:
+        build = selvanto_ng.date_time()
+        requests = [build(m, unit.phy(m, send_callbacks=False)) for unit in units]
+        quiet = requests[0]
+        date_time(stub, quiet)  # warm-up
+        for clients in (1, 16):
+            print("GetDateTime, unpaced TCP, %2d client(s): %.1f calls/s"
+                  % (clients, rate(lambda request: date_time(stub, request), requests[:clients], args.seconds)))
+        n = 200
+        per_call = cpu_per_call(server.proc.pid, lambda: date_time(stub, quiet), n)
+        per_app = app_info_cpu_per_call(server.proc.pid, Bench.channel, n * 10)
+        print("server CPU per call: GetDateTime %.2f ms, AppInfo %.3f ms (%.0fx)"
+              % (per_call * 1e3, per_app * 1e3, per_call / per_app if per_app else float("inf")))
+        plain = selvanto_ng.date_time()(m, units[0].phy(m, send_callbacks=True))
+        with_hhu = selvanto_ng.date_time(hhu=True)(m, units[0].phy(m, send_callbacks=True))
+        sent, received = frames(date_time(stub, plain))
+        print("HDLC frames per call: %d sent, %d reads; least: %d sent (SNRM, AARQ, %d GETs, DISC)"
+              % (sent, received, 3 + GETS, GETS))
+        sent, received = frames(date_time(stub, with_hhu))
+        print("with the HHU step: %d sent, %d reads; least: %d sent (CS: SNRM, AARQ, SET, DISC; then the above)"
+              % (sent, received, 4 + 3 + GETS))
+        per_hhu = cpu_per_call(server.proc.pid, lambda: date_time(stub, with_hhu), n // 2)
+        print("server CPU per call with the HHU step: %.2f ms" % (per_hhu * 1e3))
+    finally:
+        for unit in units:
+            unit.stop()
+        Bench.channel.close()
+        server.stop()
+
+
+if __name__ == "__main__":
+    main()
