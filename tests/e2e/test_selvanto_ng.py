@@ -44,11 +44,15 @@ CPU_ADDRESS = hdlc_address(0x3FFE, 0x3FFF)
 CS_ADDRESS = hdlc_address(1, 0x3FFF)
 
 
-def info(m, phy, hhu=False, hhu_id="", advanced_log=False):
+def info(m, phy, hhu=False, hhu_id="", advanced_log=False, gateway_meter=None, wrapper=False):
     d = m.dlms
-    settings = d.DlmsRequestInfo(security_level=d.NONE, authentication_mode=d.LLS, communication_mode=d.HDLC_ONLY,
+    settings = d.DlmsRequestInfo(security_level=d.NONE, authentication_mode=d.LLS,
+                                 communication_mode=d.WRAPPER if wrapper else d.HDLC_ONLY,
                                  key_format=d.HEXADECIMAL, lls_password=LLS_KEY, serie_number="1",
                                  broadcast=d.DISABLED, advanced_log=advanced_log)
+    if gateway_meter is not None:  # the request asks for the gateway header with this meter number
+        settings.dlms_communication_type = d.DLMS_GATEWAY
+        settings.dlms_meter_serial_number = gateway_meter
     return m.utils.SelvantoNgStdRequest(phy=phy, dlms_settings=settings,
                                         hhu_settings=m.utils.HhuConfigurationProto(is_enabled=hhu, id=hhu_id))
 
@@ -94,6 +98,11 @@ def clock_test(interval):
 
 def close_billing(m, phy):
     return m.close_billing.ExecCloseBillingRequest(config=mm_config(m, phy))
+
+
+def close_billing_info(m, phy):
+    """The info form reaches the module when it asks for the gateway itself."""
+    return m.close_billing.ExecCloseBillingRequest(info=info(m, phy, gateway_meter=METER_NUMBER, wrapper=True))
 
 
 def reset(event):
@@ -172,6 +181,14 @@ UNIT_ROWS = [
         expect=Expect(frames=True, replies=1, result=CLOCK, check=opened(CPU_ADDRESS))),
     Row("the HHU step writes ten zeros to the CS first", "GetDateTime", date_time(hhu=True, hhu_id="ABC123"),
         expect=Expect(frames=True, replies=1, result=CLOCK, check=hhu_written)),
+    # GetDateTime addresses the CPU: a gateway asked for in either form is not
+    # taken, so the clock read is the CPU's over plain HDLC.
+    Row("GetDateTime with DLMS_GATEWAY in the info form stays on the CPU", "GetDateTime",
+        date_time(gateway_meter=METER_NUMBER),
+        expect=Expect(frames=True, replies=1, result=CLOCK, check=opened(CPU_ADDRESS))),
+    Row("GetDateTime with a meter number in the config form stays on the CPU", "GetDateTime",
+        date_time(use_config=True, meter_number=METER_NUMBER),
+        expect=Expect(frames=True, replies=1, result=CLOCK, check=opened(CPU_ADDRESS))),
     Row("advanced_log streams each plain APDU as spaced hex", "GetDateTime",
         date_time(use_config=True, hls=True, advanced_log=True),
         send_callbacks=False, expect=Expect(frames=False, result=CLOCK, check=apdus_logged)),
@@ -193,6 +210,9 @@ MM_ROWS = [
     Row("ExecClockTest refuses an interval beyond 16 bits", "ExecClockTest", clock_test(70000),
         expect=refused(59, "INVALID_VALUE")),
     Row("ExecCloseBilling writes eight zeros", "ExecCloseBilling", close_billing,
+        expect=Expect(frames=True, replies=1, result=MM_DONE,
+                      check=set_value("1.0.133.135.0.255", "0a08" + "30" * 8))),
+    Row("ExecCloseBilling through the gateway in the info form", "ExecCloseBilling", close_billing_info,
         expect=Expect(frames=True, replies=1, result=MM_DONE,
                       check=set_value("1.0.133.135.0.255", "0a08" + "30" * 8))),
 ] + [
