@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "controller/dlms_kit/attribute_descriptor.h"
 #include "controller/dlms_kit/object_failures.h"
 #include "phy/phy_exceptions.h"
 #include "utils/text_encoding.h"
@@ -14,59 +13,20 @@
 namespace tvx::tolm_ng {
 namespace {
 
-constexpr const char* kClock = "0.0.1.0.0.255";
-constexpr std::uint16_t kDataClass = 1;
-constexpr std::uint16_t kClockClass = 8;
-constexpr std::uint8_t kValue = 2;
-constexpr std::uint8_t kTimeZone = 3;
-constexpr const char* kModel = "0.0.96.1.137.255";
-constexpr const char* kSerialNumber = "0.0.96.1.0.255";
-constexpr const char* kVersion = "0.0.96.1.146.255";
-constexpr const char* kFirmwareVersion = "0.1.96.1.146.255";
-constexpr const char* kTmVersion = "1.1.0.2.0.255";
 constexpr std::int16_t kMinutesPerHour = 60;
-constexpr const char* kRtcNumerator = "1.0.0.4.2.255";
-constexpr const char* kRtcDenominator = "1.0.0.4.5.255";
-constexpr const char* kRtpNumerator = "1.0.0.4.3.255";
-constexpr const char* kRtpDenominator = "1.0.0.4.6.255";
-constexpr const char* kExhibitionType = "0.0.96.2.238.255";
-constexpr const char* kFirmwareVersionObject = "1.0.0.2.0.255";
-constexpr const char* kFunctionSwitch = "1.0.146.128.0.255";
-constexpr const char* kPcbNumber = "1.0.31.128.76.255";
-constexpr const char* kPublicKey = "0.0.96.1.129.255";
+constexpr std::uint8_t kSecondsPerMinute = 60;
 constexpr const char* kImageTransfer = "0.0.44.0.0.255";
-constexpr std::uint16_t kImageTransferClass = 18;
 constexpr std::uint8_t kImageTransferEnabled = 5;
-constexpr const char* kUserId = "0.0.96.1.8.255";
 constexpr const char* kOpticalPort = "0.0.20.0.0.255";
-constexpr std::uint16_t kOpticalPortClass = 19;
 constexpr std::uint8_t kProposedBaudRate = 4;
 constexpr const char* kRs485Port = "0.2.22.0.0.255";
 constexpr const char* kNicPort = "0.128.22.0.0.255";
-constexpr std::uint16_t kHdlcSetupClass = 23;
 constexpr std::uint8_t kCommunicationSpeed = 2;
-constexpr const char* kFirmwareCrc = "0.0.96.2.147.255";
-// Access selector of the CRC range: one untagged byte before {start, length}.
-constexpr std::uint32_t kRangeSelector = 1;
+constexpr const char* kUserOutput = "0.0.96.1.235.255";
+constexpr const char* kDemandResetLockingTime = "1.0.0.9.12.255";
 constexpr std::uint32_t kFullCrcLength = 0x7FFFF;
 constexpr std::uint32_t kGatedCrcLength = 0x7FFFB;
 constexpr std::size_t kGatedPrefixLength = 18;
-constexpr const char* kUserOutput = "0.0.96.1.235.255";
-constexpr const char* kPasswordExpiration = "0.0.96.1.178.255";
-constexpr const char* kInstallationCode = "0.0.96.1.2.255";
-constexpr const char* kDemandRegister = "1.0.1.4.0.255";
-constexpr std::uint16_t kDemandClass = 5;
-constexpr std::uint8_t kDemandPeriod = 8;
-constexpr std::uint8_t kNumberOfPeriods = 9;
-constexpr const char* kNumberOfResets = "1.0.0.1.0.255";
-constexpr const char* kLastDemandClose = "1.0.0.1.2.255";
-constexpr std::uint8_t kDstBegin = 5;
-constexpr std::uint8_t kDstEnd = 6;
-constexpr std::uint8_t kDstEnabled = 8;
-constexpr const char* kEnergyRegisterMode = "1.0.31.128.93.255";
-constexpr const char* kDemandResetLockingTime = "1.0.0.9.12.255";
-constexpr std::uint16_t kRegisterClass = 3;
-constexpr std::uint32_t kSecondsPerMinute = 60;
 const std::array<const char*, 2> kGatedVersions = {"XR44176V02R001M007", "XR44173V03R001M008"};
 
 const std::array<const char*, 7> kModels = {"1Z2I0", "1Z3I0", "2V3E0", "3D4O0", "2R3E0", "3Z4E0", "3V4O0"};
@@ -74,6 +34,9 @@ const std::array<const char*, 7> kModels = {"1Z2I0", "1Z3I0", "2V3E0", "3D4O0", 
 std::string read_text_or(const std::function<std::string()>& read, const char* fallback) {
   return dlms_kit::read_or<std::string>(read, [fallback] { return std::string(fallback); });
 }
+
+// The one value byte after the tag, whatever the tag (boolean, unsigned or enum).
+std::uint8_t value_byte(sdk::dlms::DlmsParser& parser) { return parser.read_bytes(2)[1]; }
 
 }  // namespace
 
@@ -93,7 +56,15 @@ std::int32_t parse_model_code(const std::string& model) {
 }
 
 TolmNgService::TolmNgService(sdk::dlms::DlmsClient& client, std::int32_t meter_type)
-    : client_(client), meter_type_(meter_type) {}
+    : client_(client),
+      class1_(&client),
+      class3_(&client),
+      class5_(&client),
+      class8_(&client),
+      class18_(&client, 18),
+      class19_(&client, 19),
+      class23_(&client, 23),
+      meter_type_(meter_type) {}
 
 void TolmNgService::connect() {
   if (connected_) return;
@@ -111,22 +82,8 @@ void TolmNgService::disconnect() {
   client_.disconnect();
 }
 
-sdk::dlms::DlmsParser& TolmNgService::get(std::uint16_t class_id, const std::string& logical_name,
-                                          std::uint8_t attribute) {
-  auto holder = dlms_kit::make_attribute_descriptor(class_id, logical_name, attribute, 0, 1);
-  sdk::dlms::DlmsClientListenerEmpty quiet;
-  return client_.get(
-      *holder->descriptor, [](sdk::dlms::DlmsSerializer&) {}, quiet);
-}
-
-std::string TolmNgService::read_data_text(const std::string& logical_name, sdk::dlms::DlmsDataStringFormat format) {
-  return get(kDataClass, logical_name, kValue).read_value(format);
-}
-
 void TolmNgService::read_date_and_time(TolmNgHeader& header) {
-  const std::string text = read_text_or(
-      [this] { return get(kClockClass, kClock, kValue).read_value(sdk::dlms::DlmsDataStringFormat::DATE_TIME_FORMAT); },
-      "");
+  const std::string text = read_text_or([this] { return class8_.get_date_time_text(); }, "");
   if (text.empty()) return;  // the clock refused: date and time stay as they were
   // "date time": one blank appended, so a text without one gives an empty time.
   const std::vector<std::string> pieces = sdk::utils::split_text(text + " ", " ");
@@ -136,58 +93,68 @@ void TolmNgService::read_date_and_time(TolmNgHeader& header) {
 }
 
 void TolmNgService::read_header() {
-  using Format = sdk::dlms::DlmsDataStringFormat;
   read_date_and_time(header_);
-  header_.model = read_text_or([this] { return read_data_text(kModel, Format::DEFAULT_FORMAT); }, "");
+  header_.model = read_text_or([this] { return class1_.get_meter_model(); }, "");
   if (!header_.model.empty()) header_.model_code = parse_model_code(header_.model);
-  header_.serial_number = read_text_or([this] { return read_data_text(kSerialNumber, Format::ASCII_FORMAT); }, "");
-  header_.version = read_text_or([this] { return read_data_text(kVersion, Format::HEX_FORMAT); }, "");
-  header_.firmware_version = read_text_or([this] { return read_data_text(kFirmwareVersion, Format::HEX_FORMAT); }, "-");
+  header_.serial_number = read_text_or([this] { return class1_.get_meter_number(); }, "");
+  header_.version = read_text_or([this] { return class1_.get_meter_version(); }, "");
+  header_.firmware_version = class1_.get_header_firmware_version();
 }
 
 TolmNgDateTime TolmNgService::get_date_time() {
   TolmNgDateTime result;
-  result.date_time = get(kClockClass, kClock, kValue).read_date_time();
-  const std::int16_t minutes = get(kClockClass, kClock, kTimeZone).read_long();
-  result.gmt = static_cast<std::int16_t>(minutes / kMinutesPerHour);  // C++ division truncates toward zero
+  result.date_time = class8_.get_date_time();
+  result.gmt = static_cast<std::int16_t>(class8_.get_gmt() / kMinutesPerHour);  // truncates toward zero
   return result;
+}
+
+TolmNgSummerTime TolmNgService::get_summer_time() {
+  TolmNgSummerTime result;
+  result.state = class8_.get_daylights_savings_enabled() ? 1 : 0;
+  result.begin = class8_.get_daylights_savings_begin();
+  result.end = class8_.get_daylights_savings_end();
+  return result;
+}
+
+ValueUnity TolmNgService::get_demand_interval() { return class5_.get_demand_interval(); }
+
+void TolmNgService::set_demand_interval(std::uint8_t minutes) {
+  class5_.set_demand_interval(static_cast<std::uint32_t>(minutes) * kSecondsPerMinute);
 }
 
 TolmNgMultiplicationConstants TolmNgService::get_multiplication_constants() {
   TolmNgMultiplicationConstants constants;
-  constants.rtc_numerator = get(kDataClass, kRtcNumerator, kValue).read_double_long_unsigned();
-  constants.rtc_denominator = get(kDataClass, kRtcDenominator, kValue).read_double_long_unsigned();
-  constants.rtp_numerator = get(kDataClass, kRtpNumerator, kValue).read_double_long_unsigned();
-  constants.rtp_denominator = get(kDataClass, kRtpDenominator, kValue).read_double_long_unsigned();
+  constants.rtc_numerator = class1_.get_rtc_numerator();
+  constants.rtc_denominator = class1_.get_rtc_denominator();
+  constants.rtp_numerator = class1_.get_rtp_numerator();
+  constants.rtp_denominator = class1_.get_rtp_denominator();
   // A Tolm TM session counts as model code 0 here, whatever its model text.
   if (meter_type_ == kTolmNgMeter && header_.model_code == kExhibitionTypeModelCode) {
-    constants.exhibition_type_display = get(kDataClass, kExhibitionType, kValue).read_unsigned();
+    constants.exhibition_type_display = class1_.get_display_exhibition_type();
   }
   return constants;
 }
 
 TolmNgConfigurationParameters TolmNgService::get_configuration_parameters() {
-  using Format = sdk::dlms::DlmsDataStringFormat;
   TolmNgConfigurationParameters out;
-  out.firmware_version = read_data_text(kFirmwareVersionObject, Format::ASCII_FORMAT);
-  out.function_switch = read_data_text(kFunctionSwitch, Format::DEFAULT_FORMAT);
-  out.pcb_number = read_text_or([this] { return read_data_text(kPcbNumber, Format::DEFAULT_FORMAT); }, "NaN");
+  out.firmware_version = class1_.get_firmware_version();
+  out.function_switch = class1_.get_function_switch_text();
+  out.pcb_number = class1_.get_pcb_number();
   read_configuration_tail(out);
   read_firmware_crc(out, firmware_crc_length(out.meter_version));
   return out;
 }
 
 void TolmNgService::read_configuration_tail(TolmNgConfigurationParameters& out) {
-  using Format = sdk::dlms::DlmsDataStringFormat;
-  out.public_key = read_data_text(kPublicKey, Format::DEFAULT_FORMAT);
-  // The flag's one value byte, whatever its tag (boolean or unsigned).
-  out.enable_firmware_update = get(kImageTransferClass, kImageTransfer, kImageTransferEnabled).read_bytes(2)[1];
-  out.meter_number = read_data_text(kSerialNumber, Format::ASCII_FORMAT);
-  out.user_id = read_text_or([this] { return read_data_text(kUserId, Format::ASCII_FORMAT); }, "");
-  out.meter_version = read_data_text(kVersion, Format::HEX_FORMAT);
-  out.optical_baud_code = get(kOpticalPortClass, kOpticalPort, kProposedBaudRate).read_enum();
-  out.rs485_baud_code = get(kHdlcSetupClass, kRs485Port, kCommunicationSpeed).read_enum();
-  out.nic_baud_code = get(kHdlcSetupClass, kNicPort, kCommunicationSpeed).read_enum();
+  using sdk::dlms::Obis;
+  out.public_key = class1_.get_public_key();
+  out.enable_firmware_update = value_byte(class18_.get_attribute(Obis(kImageTransfer), kImageTransferEnabled));
+  out.meter_number = class1_.get_meter_number();
+  out.user_id = class1_.get_user_id();
+  out.meter_version = class1_.get_meter_version();
+  out.optical_baud_code = class19_.get_attribute(Obis(kOpticalPort), kProposedBaudRate).read_enum();
+  out.rs485_baud_code = class23_.get_attribute(Obis(kRs485Port), kCommunicationSpeed).read_enum();
+  out.nic_baud_code = class23_.get_attribute(Obis(kNicPort), kCommunicationSpeed).read_enum();
 }
 
 void TolmNgService::read_firmware_crc(TolmNgConfigurationParameters& out, std::uint32_t length) {
@@ -195,16 +162,7 @@ void TolmNgService::read_firmware_crc(TolmNgConfigurationParameters& out, std::u
   // a silent or lost link ends the call.
   dlms_kit::read_or<bool>(
       [&] {
-        auto holder = dlms_kit::make_attribute_descriptor(kDataClass, kFirmwareCrc, kValue, 0, 1);
-        sdk::dlms::DlmsClientListenerEmpty quiet;
-        const auto access = [length](sdk::dlms::DlmsSerializer& s) {
-          s.write_length(kRangeSelector);
-          s.write_structure([&](sdk::dlms::DlmsSerializer& items) {
-            items.write_double_long_unsigned(0);
-            items.write_double_long_unsigned(length);
-          });
-        };
-        const std::uint32_t crc = client_.get(*holder->descriptor, access, quiet).read_double_long_unsigned();
+        const std::uint32_t crc = class1_.get_meter_firmware_crc(0, length);
         out.meter_firmware_crc = fmt::format("{:01X}", static_cast<std::uint32_t>(~crc));
         out.firmware_crc_read = true;
         return true;
@@ -213,52 +171,47 @@ void TolmNgService::read_firmware_crc(TolmNgConfigurationParameters& out, std::u
 }
 
 TolmNgGeneralParameters TolmNgService::get_general_parameters() {
-  using Format = sdk::dlms::DlmsDataStringFormat;
+  using sdk::dlms::Obis;
   TolmNgGeneralParameters out;
   const bool ng = meter_type_ == kTolmNgMeter;
   if (ng) {
     out.user_output = dlms_kit::read_or<std::int32_t>(
-        [this] { return static_cast<std::int32_t>(get(kDataClass, kUserOutput, kValue).read_bytes(2)[1]); },
+        [this] { return static_cast<std::int32_t>(value_byte(class1_.get_value(Obis(kUserOutput)))); },
         [] { return -1; });
-    std::array<std::string, 4> ratios;
-    const std::array<const char*, 4> names = {kRtcNumerator, kRtcDenominator, kRtpNumerator, kRtpDenominator};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      ratios[i] = read_text_or([&] { return read_data_text(names[i], Format::DEFAULT_FORMAT); }, "");
-    }
-    out.multiplication_constants = ratios;
-    out.password_expiration = read_data_text(kPasswordExpiration, Format::DATE_TIME_FORMAT);
+    out.multiplication_constants =
+        std::array<std::string, 4>{class1_.get_rtc_numerator_text(), class1_.get_rtc_denominator_text(),
+                                   class1_.get_rtp_numerator_text(), class1_.get_rtp_denominator_text()};
+    out.password_expiration = class1_.get_password_expiration();
   }
-  out.installation_code = read_data_text(kInstallationCode, Format::ASCII_FORMAT);
-  const std::uint32_t period = get(kDemandClass, kDemandRegister, kDemandPeriod).read_double_long_unsigned();
-  out.demand_interval_minutes = fmt::format("{:1d}", period / kSecondsPerMinute);
-  out.number_of_intervals = get(kDemandClass, kDemandRegister, kNumberOfPeriods).read_value();
-  out.number_of_resets = read_data_text(kNumberOfResets, Format::DEFAULT_FORMAT);
-  out.time_of_last_demand_close = read_data_text(kLastDemandClose, Format::DATE_TIME_FORMAT);
-  out.summer_time_enabled = get(kClockClass, kClock, kDstEnabled).read_bytes(2)[1];
-  out.summer_time_begin = get(kClockClass, kClock, kDstBegin).read_value(Format::DATE_TIME_FORMAT);
-  out.summer_time_end = get(kClockClass, kClock, kDstEnd).read_value(Format::DATE_TIME_FORMAT);
-  out.inmetro_version = read_text_or([this] { return read_data_text(kFirmwareVersion, Format::HEX_FORMAT); }, "-");
-  out.energy_register_mode = get(kDataClass, kEnergyRegisterMode, kValue).read_octet_string();
-  out.public_key = read_data_text(kPublicKey, Format::DEFAULT_FORMAT);
-  out.demand_reset_locking_time = get(kRegisterClass, kDemandResetLockingTime, kValue).read_long_unsigned();
+  out.installation_code = class1_.get_installation_code();
+  out.demand_interval = get_demand_interval();
+  out.number_of_intervals = class5_.get_number_of_periods();
+  out.number_of_resets = class1_.get_number_of_demand_resets();
+  out.time_of_last_demand_close = class1_.get_time_of_last_demand_close();
+  out.summer_time_enabled = class8_.get_daylights_savings_enabled_byte();
+  out.summer_time_begin = class8_.get_daylights_savings_begin_text();
+  out.summer_time_end = class8_.get_daylights_savings_end_text();
+  out.inmetro_version = class1_.get_header_firmware_version();
+  out.energy_register_mode = class1_.get_energy_register_mode();
+  out.public_key = class1_.get_public_key();
+  out.demand_reset_locking_time = class3_.read_long_unsigned(kDemandResetLockingTime);
   if (ng && header_.model_code == kExhibitionTypeModelCode) {
-    out.exhibition_type_display = get(kDataClass, kExhibitionType, kValue).read_unsigned();
+    out.exhibition_type_display = class1_.get_display_exhibition_type();
   }
-  out.gmt = static_cast<std::int16_t>(get(kClockClass, kClock, kTimeZone).read_long() / kMinutesPerHour);
+  out.gmt = static_cast<std::int16_t>(class8_.get_gmt() / kMinutesPerHour);
   return out;
 }
 
 TolmTmService::TolmTmService(sdk::dlms::DlmsClient& client) : TolmNgService(client, kTolmTmMeter) {}
 
 void TolmTmService::read_header() {
-  using Format = sdk::dlms::DlmsDataStringFormat;
   read_date_and_time(tm_header_);
-  tm_header_.model = read_text_or([this] { return read_data_text(kModel, Format::DEFAULT_FORMAT); }, "");
+  tm_header_.model = read_text_or([this] { return class1_.get_meter_model(); }, "");
   if (!tm_header_.model.empty()) tm_header_.model_code = parse_model_code(tm_header_.model);
-  tm_header_.serial_number = read_text_or([this] { return read_data_text(kSerialNumber, Format::ASCII_FORMAT); }, "");
+  tm_header_.serial_number = read_text_or([this] { return class1_.get_meter_number(); }, "");
   // Both texts are read, one GET each, from the one version object.
-  tm_header_.version = read_text_or([this] { return read_data_text(kTmVersion, Format::ASCII_FORMAT); }, "");
-  tm_header_.firmware_version = read_text_or([this] { return read_data_text(kTmVersion, Format::ASCII_FORMAT); }, "");
+  tm_header_.version = read_text_or([this] { return class1_.get_tm_firmware_version(); }, "");
+  tm_header_.firmware_version = read_text_or([this] { return class1_.get_tm_firmware_version(); }, "");
 }
 
 TolmNgConfigurationParameters TolmTmService::get_configuration_parameters() {

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "controller/tolm_ng/tolm_ng_classes.h"
+#include "controller/tolm_ng/tolm_ng_registers.h"
 #include "dlms/client/dlms_client.h"
-#include "dlms/parser.h"
 #include "utils/calendar.h"
 
 namespace tvx::tolm_ng {
@@ -37,6 +38,13 @@ std::int32_t parse_model_code(const std::string& model);
 struct TolmNgDateTime {
   sdk::utils::SdkDateTime date_time{};
   std::optional<std::int16_t> gmt;  // whole hours
+};
+
+// The daylight-saving settings: state 0 disabled, 1 enabled.
+struct TolmNgSummerTime {
+  std::uint8_t state = 0;
+  sdk::utils::SdkDateTime begin{};
+  sdk::utils::SdkDateTime end{};
 };
 
 // The instrument-transformer ratios; the exhibition type only where the
@@ -72,7 +80,7 @@ struct TolmNgConfigurationParameters {
 struct TolmNgGeneralParameters {
   std::string inmetro_version;
   std::string installation_code;
-  std::string demand_interval_minutes;
+  ValueUnity demand_interval;  // whole minutes
   std::string number_of_intervals;
   std::string time_of_last_demand_close;
   std::string number_of_resets;
@@ -118,6 +126,11 @@ class TolmNgService {
 
   // Clock time, then the time zone (minutes / 60, toward zero).
   TolmNgDateTime get_date_time();
+  // State, begin, end.
+  TolmNgSummerTime get_summer_time();
+  // The demand integration period in whole minutes; written in seconds.
+  ValueUnity get_demand_interval();
+  void set_demand_interval(std::uint8_t minutes);
   // RTC numerator and denominator, RTP numerator and denominator, then the
   // exhibition type on a Tolm NG of model code 6; no read falls back.
   TolmNgMultiplicationConstants get_multiplication_constants();
@@ -129,16 +142,22 @@ class TolmNgService {
   TolmNgGeneralParameters get_general_parameters();
 
  protected:
-  // One GET of (class, logical name, attribute); the parser is the client's.
-  sdk::dlms::DlmsParser& get(std::uint16_t class_id, const std::string& logical_name, std::uint8_t attribute);
-  // Attribute 2 of a data object as text in `format`.
-  std::string read_data_text(const std::string& logical_name, sdk::dlms::DlmsDataStringFormat format);
   void read_date_and_time(TolmNgHeader& header);
   // Steps shared by both variants, from the public key on.
   void read_configuration_tail(TolmNgConfigurationParameters& out);
   void read_firmware_crc(TolmNgConfigurationParameters& out, std::uint32_t length);
 
   sdk::dlms::DlmsClient& client_;
+  // The interface-class mixins, all on the one client.
+  TolmNgClass1 class1_;
+  TolmNgClass3 class3_;
+  TolmNgClass5 class5_;
+  TolmNgClass8 class8_;
+  // The ports' baud codes (classes 19 and 23) and the image-transfer flag
+  // (class 18): one attribute each.
+  DlmsClassMixin class18_;
+  DlmsClassMixin class19_;
+  DlmsClassMixin class23_;
   TolmNgHeader header_;
 
  private:

@@ -2,9 +2,21 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "controller/dlms_kit/family_helpers.h"
 
 namespace tvx::tolm_ng {
+
+UnityProto to_tolm_ng_unity_proto(std::int32_t code) {
+  static const std::array<UnityProto, 21> kProto = {
+      A,       CELSIUS,       DATE_TIME_UNITY,   DAY_UNITY, DEGREE, HOUR_UNITY, HZ,  KVARH, MINUTE_UNITY,
+      PERCENT, SECOND_UNITY,  MILLISECOND_UNITY, V,         VA,     VAH,        VAR, VARH,  W,
+      WH,      UNKNOWN_UNITY, WITHOUT_UNITY,
+  };
+  if (code < 0 || static_cast<std::size_t>(code) >= kProto.size()) return UNKNOWN_UNITY;
+  return kProto[static_cast<std::size_t>(code)];
+}
 
 void fill_header(TolmNGHeaderProto& out, const TolmNgHeader& header) {
   out.set_date(header.date);
@@ -153,8 +165,8 @@ TolmNGGetGeneralParametersReply make_general_parameters_reply(const TolmNgHeader
   out.set_inmetro_version(parameters.inmetro_version);
   out.set_installation_code(parameters.installation_code);
   auto& demand = *out.mutable_demand();
-  demand.mutable_interval()->set_value(parameters.demand_interval_minutes);
-  demand.mutable_interval()->set_unity(MINUTE_UNITY);
+  demand.mutable_interval()->set_value(parameters.demand_interval.value);
+  demand.mutable_interval()->set_unity(to_tolm_ng_unity_proto(parameters.demand_interval.unity));
   demand.set_number_of_intervals(parameters.number_of_intervals);
   demand.set_time_of_last_demand_close(parameters.time_of_last_demand_close);
   demand.set_number_of_resets(parameters.number_of_resets);

@@ -9,6 +9,10 @@
 
 namespace tvx::tolm_ng {
 
+// A unit code of the device layer to the reply enum: 0 to 20 by name (19,
+// STATUS, has none: UNKNOWN_UNITY), anything else UNKNOWN_UNITY.
+UnityProto to_tolm_ng_unity_proto(std::int32_t code);
+
 void fill_header(TolmNGHeaderProto& out, const TolmNgHeader& header);
 
 // Day, month, hour, minute, second "{:02d}", year "{:04d}", as the clock
