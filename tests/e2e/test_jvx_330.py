@@ -142,6 +142,24 @@ def original_data(case, replies, events):
     case.assertEqual(replies[-1].WhichOneof("resp"), "data")
 
 
+# The simulator's registers 1.0.X.8.E.255 hold 1000 * (quantity's place) + E;
+# the net energy 1.0.16.8.E.255 holds -(E + 5).
+ENERGY_QUANTITIES = [(1, 1), (2, 1), (3, 10), (4, 10), (5, 10), (6, 10), (7, 10), (8, 10), (9, 7), (10, 7),
+                     (15, 1)]  # (X, the family's unit: WH 1, VARH 10, VAH 7)
+
+
+def energy_registers(case, replies, events):
+    registers = replies[-1].data.infos.registers
+    expected = []
+    for place, (_, unit) in enumerate(ENERGY_QUANTITIES):
+        expected += [(5 * place + e + 1, str(10 * (1000 * (place + 1) + e)), unit) for e in range(5)]
+    expected += [(56 + e, str(-10 * (e + 5)), 1) for e in range(5)]
+    case.assertEqual([(r.item, r.data.value, r.data.unity) for r in registers], expected)
+    # one GET per register, no two alike
+    gets = [f["ln"] for name, f in events if name == "get" and f.get("ln", "").startswith("1.0.") and ".8." in f["ln"]]
+    case.assertEqual(len(gets), 60)
+
+
 def refused(text_fragment):
     def check(case, replies, events):
         case.assertIn(text_fragment, replies[-1].std.jvx_330_exception.message)
@@ -195,6 +213,20 @@ ROWS = [
     Row("ExecDeleteMassMemoryLog resets group one, then group two", "ExecDeleteMassMemoryLog",
         plain("Jvx330ExecDeleteMassMemoryLogRequest"),
         expect=Expect(frames=True, replies=1, result=DONE, check=actions_in_order)),
+    Row("ExecResetPowerQualityReadings writes 19 to the command register", "ExecResetPowerQualityReadings",
+        plain("Jvx330ExecResetPowerQualityReadingsRequest"),
+        expect=Expect(frames=True, replies=1, result=DONE,
+                      check=sent("set", "1.0.144.128.0.255", "value", "1113"))),
+    Row("GetEnergyRegisters gives sixty registers in order, values times ten", "GetEnergyRegisters",
+        plain("GetEnergyRegistersRequest"), expect=Expect(frames=True, replies=1, result=HEADER,
+                                                          check=energy_registers)),
+    Row("GetEnergyResumedRegisters gives the six totals times ten in params", "GetEnergyResumedRegisters",
+        plain("EnergyResumedRegistersRequest"), expect=Expect(frames=True, replies=1, result={
+            "oneof:resp": "params", "params.header.serial_number": "33000042",
+            "params.active_forward_energy_total.value": "10000", "params.active_forward_energy_total.unity": 21,
+            "params.active_reverse_energy_total.value": "20000", "params.reactive_energy_q1_total.value": "50000",
+            "params.reactive_energy_q2_total.value": "60000", "params.reactive_energy_q3_total.value": "70000",
+            "params.reactive_energy_q4_total.value": "80000", "params.reactive_energy_q4_total.unity": 12})),
     Row("GetPasswordExpiration gives the meter's date-time", "GetPasswordExpiration",
         plain("Jvx330GetPasswordExpirationRequest"), expect=Expect(frames=True, replies=1, result=dict(HEADER, **{
             "data.date_time.date.day": "31", "data.date_time.date.month": "12", "data.date_time.date.year": "2025",

@@ -117,4 +117,26 @@ TEST(Jvx330Replies, RelayStatusFromBothAttributes) {
   }
 }
 
+TEST(Jvx330Replies, RegisterUnitsOfTheDeviceTable) {
+  namespace jv = tvx::jvx_330;
+  struct Row {
+    std::int32_t unit;
+    jv::UnityProto unity;
+  };
+  // Where this table departs from the other unit maps: 2 is DAY_UNITY (not
+  // DAY), 23 STATUS, 38 CUSTOMIZED_UNIT; outside 0 to 38 nothing.
+  const std::vector<Row> rows = {
+      {0, jv::A},      {2, jv::DAY_UNITY},        {19, jv::SECOND_UNITY},  {23, jv::STATUS},       {24, jv::WH},
+      {28, jv::KVARH}, {38, jv::CUSTOMIZED_UNIT}, {39, jv::UNKNOWN_UNITY}, {-1, jv::UNKNOWN_UNITY}};
+  for (const Row& row : rows) {
+    jv::ValueUnityProto out;
+    jv::fill_jvx330_value_unity_u32({7, row.unit, 1, false}, &out);
+    EXPECT_EQ(out.unity(), row.unity) << row.unit;
+    EXPECT_EQ(out.value(), "7");
+  }
+  jv::ValueUnityProto net;
+  jv::fill_jvx330_value_unity_u32({static_cast<std::uint32_t>(-70), 24, 1, true}, &net);
+  EXPECT_EQ(net.value(), "-70");
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,30 @@ namespace {
 constexpr std::int32_t kMinutesUnit = 8;
 constexpr std::uint32_t kSecondsPerMinute = 60;
 constexpr sdk::jvx::SimpleCmdID kTimeZoneCommand = 213;
+
+// Energy registers are reported as the raw value times 10.
+constexpr std::uint32_t kEnergyMultiplier = 10;
+
+// The first command id of each quantity's run of five (total, tariffs 1 to
+// 4), in the order of the register numbers 1 to 60.
+constexpr sdk::jvx::SimpleCmdID kEnergyRegisterRuns[] = {
+    126,  // active direct, 1.0.1.8.E.255
+    132,  // active reverse, 1.0.2.8.E.255
+    137,  // reactive direct, 1.0.3.8.E.255
+    142,  // reactive reverse, 1.0.4.8.E.255
+    147,  // reactive Q1, 1.0.5.8.E.255
+    152,  // reactive Q2, 1.0.6.8.E.255
+    158,  // reactive Q3, 1.0.7.8.E.255
+    164,  // reactive Q4, 1.0.8.8.E.255
+    170,  // apparent direct, 1.0.9.8.E.255
+    177,  // apparent reverse, 1.0.10.8.E.255
+    184,  // active combined, 1.0.15.8.E.255
+    191,  // active net (signed), 1.0.16.8.E.255
+};
+constexpr int kTariffsPerRun = 5;
+
+// The totals of the resumed reading: active forward and reverse, Q1 to Q4.
+constexpr sdk::jvx::SimpleCmdID kEnergyResumedCommands[] = {126, 132, 147, 152, 158, 164};
 
 struct ModelType {
   const char* model;
@@ -103,7 +128,8 @@ Jvx330Service::Jvx330Service(DlmsClient& client)
       class5_(&client),
       class7_(&client),
       class8_(&client),
-      class70_(&client) {}
+      class70_(&client),
+      runner_(client) {}
 
 void Jvx330Service::connect() {
   if (connected_) return;
@@ -178,10 +204,7 @@ void Jvx330Service::exec_reset_power_quality_readings() {
 DateTimeGmt Jvx330Service::get_date_time() {
   DateTimeGmt result;
   result.date_time = class8_.get_time();
-  sdk::jvx::JvxDlmsProperties time_zone(&sdk::jvx::JvxDlmsProperties::find_property(kTimeZoneCommand));
-  std::int16_t minutes = 0;
-  time_zone.read(client_, &minutes);
-  result.gmt = minutes;
+  result.gmt = runner_.read_command<std::int16_t>(kTimeZoneCommand);
   return result;
 }
 
@@ -227,6 +250,29 @@ RelayState Jvx330Service::get_relay_status() {
   state.control_state = class70_.get_control_state();
   state.output_state = class70_.get_output_state();
   return state;
+}
+
+std::vector<Jvx330EnergyRegister> Jvx330Service::get_energy_registers() {
+  std::vector<Jvx330EnergyRegister> registers;
+  registers.reserve(std::size(kEnergyRegisterRuns) * kTariffsPerRun);
+  std::int32_t kind = 1;
+  for (const sdk::jvx::SimpleCmdID first : kEnergyRegisterRuns) {
+    for (int tariff = 0; tariff < kTariffsPerRun; ++tariff, ++kind) {
+      UnitValue reading = runner_.read_with_unit(static_cast<sdk::jvx::SimpleCmdID>(first + tariff));
+      reading.value *= kEnergyMultiplier;  // a 32-bit product; a signed value keeps its pattern
+      registers.push_back({kind, reading});
+    }
+  }
+  return registers;
+}
+
+EnergyResumedRegisters Jvx330Service::get_energy_resumed_registers() {
+  EnergyResumedRegisters totals;
+  for (std::size_t i = 0; i < totals.size(); ++i) {
+    totals[i] = runner_.read_with_unit(kEnergyResumedCommands[i]);
+    totals[i].value *= kEnergyMultiplier;
+  }
+  return totals;
 }
 
 std::unique_ptr<Jvx330Service> make_jvx330_service(DlmsClient& client) {

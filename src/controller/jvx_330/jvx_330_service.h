@@ -9,8 +9,12 @@
 #include <optional>
 #include <string>
 
+#include <array>
+#include <vector>
+
 #include "controller/dlms_kit/cosem_wrappers.h"
 #include "controller/jvx_330/jvx_330_classes.h"
+#include "controller/jvx_330/jvx_330_command_runner.h"
 
 namespace tvx::jvx_330 {
 
@@ -63,6 +67,17 @@ enum class ResetPowerQualityReadingsOptions : std::uint8_t {
   power_quality = 19,
 };
 
+// One energy register as read: its number in the reply's register list and
+// the raw value times 10 with the row's unit code and divisor.
+struct Jvx330EnergyRegister {
+  std::int32_t kind = 0;
+  UnitValue reading;
+};
+
+// The six totals: active forward, active reverse, reactive Q1 to Q4; each
+// raw value times 10.
+using EnergyResumedRegisters = std::array<UnitValue, 6>;
+
 class Jvx330Service {
  public:
   explicit Jvx330Service(DlmsClient& client);
@@ -102,6 +117,10 @@ class Jvx330Service {
   virtual void exec_opened_or_closed_relay(RelayOperation operation);
   // The control state first, then the output state.
   virtual RelayState get_relay_status();
+  // Sixty registers, total and tariffs 1 to 4 of each quantity in the
+  // reply's order; nothing partial.
+  virtual std::vector<Jvx330EnergyRegister> get_energy_registers();
+  virtual EnergyResumedRegisters get_energy_resumed_registers();
 
  protected:
   DlmsClient& client_;
@@ -112,6 +131,7 @@ class Jvx330Service {
   Jvx330Class8 class8_;
   dlms_kit::DisconnectControl class70_;
   Jvx330MeterHeader header_;
+  Jvx330CommandRunner runner_;
 
  private:
   bool connected_ = false;

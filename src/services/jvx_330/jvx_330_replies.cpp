@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
+#include "common/value_unity.h"
 #include "controller/dlms_kit/code_maps.h"
 #include "controller/dlms_kit/reply_fillers.h"
 #include "utils/commons.pb.h"
@@ -23,6 +26,49 @@ void fill_plain_date_time(const DateTime& value, DateTimeProto* out) {
   time->set_minute(fmt::format("{:02d}", value.time.minute));
   time->set_second(fmt::format("{:02d}", value.time.second));
 }
+
+// The device layer's unit codes 0 to 38 as the family's reply units.
+constexpr std::array<UnityProto, 39> kDeviceUnits = {
+    A,
+    AH,
+    DAY_UNITY,
+    M3,
+    L_PER_HOUR,
+    dL_PER_HOUR,
+    MILI_VOLT,
+    KWH_UNITY,
+    KPA,
+    H,
+    HZ,
+    V,
+    VA,
+    VAR,
+    VARH,
+    CELSIUS,
+    WITHOUT_UNITY,
+    DATE_TIME_UNITY,
+    W,
+    SECOND_UNITY,
+    MINUTE_UNITY,
+    HOUR_UNITY,
+    PERCENT,
+    STATUS,
+    WH,
+    DEGREE,
+    ML,
+    MILLISECOND_UNITY,
+    KVARH,
+    VAH,
+    L,
+    M3_PER_HOUR,
+    KQH,
+    V2H,
+    I2H,
+    VH,
+    IH,
+    KVAH,
+    CUSTOMIZED_UNIT,
+};
 
 }  // namespace
 
@@ -100,6 +146,45 @@ Jvx330GetRelayStatusReply make_get_relay_status_reply(const Jvx330MeterHeader& h
   Jvx330GetRelayStatusReply reply;
   fill_jvx330_header(header, reply.mutable_data()->mutable_header());
   reply.mutable_data()->mutable_infos()->set_status_relay(relay_status_of(reading));
+  return reply;
+}
+
+void fill_jvx330_value_unity_u32(const UnitValue& reading, ValueUnityProto* out) {
+  // A signed register (the net energy) keeps its sign.
+  out->set_value(reading.is_signed ? fmt::format("{:1d}", static_cast<std::int32_t>(reading.value))
+                                   : fmt::format("{:1d}", reading.value));
+  const bool known = reading.unit >= 0 && reading.unit < static_cast<std::int32_t>(kDeviceUnits.size());
+  out->set_unity(known ? kDeviceUnits[static_cast<std::size_t>(reading.unit)] : UNKNOWN_UNITY);
+}
+
+GetEnergyRegistersReply make_get_energy_registers_reply(const Jvx330MeterHeader& header,
+                                                        const std::vector<Jvx330EnergyRegister>& registers) {
+  GetEnergyRegistersReply reply;
+  auto* data = reply.mutable_data();
+  fill_jvx330_header(header, data->mutable_header());
+  auto* list = data->mutable_infos()->mutable_registers();
+  list->Reserve(static_cast<int>(registers.size()));
+  for (const Jvx330EnergyRegister& entry : registers) {
+    auto* item = list->Add();
+    item->set_item(static_cast<EnergyItemProto>(entry.kind));
+    fill_jvx330_value_unity_u32(entry.reading, item->mutable_data());
+  }
+  return reply;
+}
+
+EnergyResumedRegistersReply make_get_energy_resumed_registers_reply(const Jvx330MeterHeader& header,
+                                                                    const EnergyResumedRegisters& totals) {
+  EnergyResumedRegistersReply reply;
+  auto* params = reply.mutable_params();
+  fill_jvx330_header(header, params->mutable_header());
+  sdk::ValueUnityProto* fields[] = {
+      params->mutable_active_forward_energy_total(), params->mutable_active_reverse_energy_total(),
+      params->mutable_reactive_energy_q1_total(),    params->mutable_reactive_energy_q2_total(),
+      params->mutable_reactive_energy_q3_total(),    params->mutable_reactive_energy_q4_total(),
+  };
+  for (std::size_t i = 0; i < totals.size(); ++i) {
+    sdk::common::fill_value_unity_string(totals[i].value, totals[i].unit, *fields[i]);
+  }
   return reply;
 }
 

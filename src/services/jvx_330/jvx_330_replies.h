@@ -1,9 +1,11 @@
 #pragma once
 // The Jvx 330 readings and results as reply messages.
 #include "controller/jvx_330/jvx_330_service.h"
+#include "jvx_330/commands/energy_summary_records.pb.h"
 #include "jvx_330/commands/get_date_close_billing.pb.h"
 #include "jvx_330/commands/get_date_time.pb.h"
 #include "jvx_330/commands/get_demand_interval.pb.h"
+#include "jvx_330/commands/get_energy_registers.pb.h"
 #include "jvx_330/commands/get_installation_code.pb.h"
 #include "jvx_330/commands/get_password_expiration.pb.h"
 #include "jvx_330/commands/get_relay_status.pb.h"
@@ -33,5 +35,15 @@ Jvx330GetPasswordExpirationReply make_get_password_expiration_reply(const Jvx330
 // the output still reads connected; any other control state CLOSED_RELAY.
 RelayStatusConditionProto relay_status_of(const RelayState& state);
 Jvx330GetRelayStatusReply make_get_relay_status_reply(const Jvx330MeterHeader& header, const RelayState& reading);
+
+// "{:1d}" of the value (signed for a signed register); the unit through the device-layer unit table of the
+// family's own enum (24 WH, 14 VARH, 29 VAH ...), UNKNOWN_UNITY outside 0-38.
+void fill_jvx330_value_unity_u32(const UnitValue& reading, ValueUnityProto* out);
+// Each register with its number, the number passed on as it is.
+GetEnergyRegistersReply make_get_energy_registers_reply(const Jvx330MeterHeader& header,
+                                                        const std::vector<Jvx330EnergyRegister>& registers);
+// The six totals in the member `params`, units through the common table.
+EnergyResumedRegistersReply make_get_energy_resumed_registers_reply(const Jvx330MeterHeader& header,
+                                                                    const EnergyResumedRegisters& totals);
 
 }  // namespace tvx::jvx_330

@@ -133,6 +133,22 @@ grpc::Status Jvx330ServiceImpl::GetDemandRegisters(grpc::ServerContext* context,
   return jv::refuse_jvx330_rpc(*context, *writer, kNoDemandRegisters);
 }
 
+grpc::Status Jvx330ServiceImpl::GetEnergyRegisters(grpc::ServerContext* context,
+                                                   const jv::GetEnergyRegistersRequest* request,
+                                                   Writer<jv::GetEnergyRegistersReply>* writer) {
+  return run_jvx330_rpc(*context, *writer, request->info(), [](Jvx330Service& s) {
+    return jv::make_get_energy_registers_reply(s.get_meter_header(), s.get_energy_registers());
+  });
+}
+
+grpc::Status Jvx330ServiceImpl::GetEnergyResumedRegisters(grpc::ServerContext* context,
+                                                          const jv::EnergyResumedRegistersRequest* request,
+                                                          Writer<jv::EnergyResumedRegistersReply>* writer) {
+  return run_jvx330_rpc(*context, *writer, request->info(), [](Jvx330Service& s) {
+    return jv::make_get_energy_resumed_registers_reply(s.get_meter_header(), s.get_energy_resumed_registers());
+  });
+}
+
 grpc::Status Jvx330ServiceImpl::GetInstallationCode(grpc::ServerContext* context,
                                                     const jv::Jvx330GetInstallationCodeRequest* request,
                                                     Writer<jv::Jvx330GetInstallationCodeReply>* writer) {

@@ -42,6 +42,11 @@ class Jvx330ServiceImpl final : public tvx::Jvx330::Service {
   grpc::Status GetDemandRegisters(grpc::ServerContext* context,
                                   const tvx::jvx_330::Jvx330GetDemandRegistersRequest* request,
                                   Writer<tvx::jvx_330::Jvx330GetDemandRegistersReply>* writer) override;
+  grpc::Status GetEnergyRegisters(grpc::ServerContext* context, const tvx::jvx_330::GetEnergyRegistersRequest* request,
+                                  Writer<tvx::jvx_330::GetEnergyRegistersReply>* writer) override;
+  grpc::Status GetEnergyResumedRegisters(grpc::ServerContext* context,
+                                         const tvx::jvx_330::EnergyResumedRegistersRequest* request,
+                                         Writer<tvx::jvx_330::EnergyResumedRegistersReply>* writer) override;
   grpc::Status GetInstallationCode(grpc::ServerContext* context,
                                    const tvx::jvx_330::Jvx330GetInstallationCodeRequest* request,
                                    Writer<tvx::jvx_330::Jvx330GetInstallationCodeReply>* writer) override;
