@@ -536,6 +536,72 @@ TEST(HdlcLinkLayer, DisconnectSendsDiscAndTakesTheUa) {
   EXPECT_EQ(rig.phy->writes.back(), hex("7EA00703215303C77E"));
 }
 
+// A late answer to an earlier frame (a reply that came after its time-out,
+// a repeat, an answer of the call before on the same line) is passed over:
+// where the SNRM or DISC waits for its UA, and where a request waits for its
+// reply. A UA at the right place and the refusals keep their meaning.
+TEST(HdlcLinkLayer, LateAnswersToEarlierFramesArePassedOver) {
+  const Bytes late_reply = i_reply(kClockReply, i_control(3, 5));
+  const Bytes late_ui = i_reply(kClockReply, 0x13);
+  const Bytes late_rr = ReplyFrame{{0x03}, 0x21, 0x51, {}}.encode();
+  const Bytes short_ua = ReplyFrame{}.encode();
+  struct Case {
+    const char* name;
+    std::vector<Bytes> before_ua;     // what comes ahead of the UA to the SNRM
+    std::vector<Bytes> before_reply;  // what comes ahead of the reply to the GET
+  };
+  const Case cases[] = {
+      {"I-frame before the UA", {late_reply}, {}},
+      {"UI frame and RR before the UA", {late_ui, late_rr}, {}},
+      {"UA of an SNRM sent twice before the reply", {}, {kUa522}},
+      {"short UA of a DISC before the reply", {}, {short_ua}},
+  };
+  for (const Case& c : cases) {
+    HdlcRig rig;
+    rig.phy->respond = [&](const Bytes& w) -> std::vector<Bytes> {
+      std::vector<Bytes> chunks = w[5] == 0x93 ? c.before_ua : c.before_reply;
+      chunks.push_back(w[5] == 0x93 ? kUa522 : i_reply(kClockReply, i_control(0, 1)));
+      return chunks;
+    };
+    auto layer = rig.make();
+    try {
+      layer->connect(1);
+      EXPECT_EQ(layer->negotiated().max_info_receive, 522) << c.name;
+      EXPECT_EQ(layer->exchange(kClockGet.data(), static_cast<std::uint16_t>(kClockGet.size()), false), kClockReply)
+          << c.name;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << c.name << ": " << e.what();
+    }
+    EXPECT_EQ(rig.phy->writes.size(), 2u) << c.name << ": nothing sent twice";
+    EXPECT_NE(std::find(rig.lines.begin(), rig.lines.end(), "Discarding a late answer to an earlier frame"),
+              rig.lines.end())
+        << c.name;
+  }
+}
+
+TEST(HdlcLinkLayer, LateAnswersThatKeepComingEndAtTheResponseTimeout) {
+  HdlcRig rig;
+  const Bytes late_reply = i_reply(kClockReply, i_control(3, 5));
+  rig.phy->respond = [&](const Bytes&) { return std::vector<Bytes>(5000, late_reply); };
+  DlmsClientSettings settings;
+  settings.set_number_of_retries(0);
+  auto layer = rig.make(settings);
+  EXPECT_THROW(layer->connect(1), sdk::phy::PhyExceptionTimeout);
+  EXPECT_EQ(rig.phy->writes.size(), 1u);
+}
+
+TEST(HdlcLinkLayer, DisconnectPassesOverALateReplyAndTakesItsUa) {
+  HdlcRig rig;
+  rig.meter();
+  auto layer = rig.make();
+  layer->connect(1);
+  rig.phy->respond = [](const Bytes&) {
+    return std::vector<Bytes>{i_reply(kClockReply, i_control(0, 1)), ReplyFrame{}.encode()};
+  };
+  layer->disconnect();
+  EXPECT_TRUE(rig.phy->pending.empty()) << "the UA is taken, not left on the line for the next call";
+}
+
 namespace {
 struct WrapperRig {
   FakeClock clock;

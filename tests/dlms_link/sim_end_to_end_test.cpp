@@ -149,6 +149,52 @@ TEST(SimulatorEndToEnd, StaleReplyIsNeverTakenForTheNextAnswer) {
   }
 }
 
+// Calls one after the other on one line, as the server makes them. The first
+// meets a silent meter and ends by time-out; the meter's answer to it comes
+// only when the next call has sent its SNRM, just before the UA. The next call
+// passes over the late answer and reads the clock; so does a connection whose
+// UA comes twice (an SNRM answered after its time-out and again).
+TEST(SimulatorEndToEnd, LateAnswerOfAnEarlierCallIsNeverTakenForTheNextOne) {
+  struct Case {
+    std::vector<std::string> faults;
+    bool silent_call_first;
+  };
+  const Case cases[] = {
+      {{"silence:on=get,count=2", "stale:on=ua,nth=2"}, true},
+      {{"stale:on=aare"}, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"--pty"};
+    for (const auto& fault : c.faults) args.insert(args.end(), {"--fault", fault});
+    SimProcess sim(args);
+    ASSERT_FALSE(sim.ready().empty());
+    DlmsClientSettings settings = lls_settings(1);
+    settings.set_number_of_retries(1);
+    settings.set_response_timeout(1);
+    if (c.silent_call_first) {
+      link_layer::PhyHandle phy = open_pty(sim.where());
+      Session session(phy, settings);
+      session.stack.client->connect();
+      EXPECT_THROW(session.read_clock(), sdk::phy::PhyExceptionTimeout);
+      // After a time-out the call ends without a DISC, as the server's does.
+    }
+    link_layer::PhyHandle phy = open_pty(sim.where());
+    Session session(phy, settings);
+    try {
+      session.stack.client->connect();
+      EXPECT_EQ(session.read_clock().size(), 12u);
+      session.stack.client->disconnect();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << c.faults.back() << ": " << e.what();
+    }
+    EXPECT_TRUE(sim.saw("EVENT fault kind=stale"));
+    if (HasFailure()) {
+      for (const auto& text : sim.lines()) ADD_FAILURE() << text;
+      return;
+    }
+  }
+}
+
 // HLS mechanisms 2 to 4 answer the meter's challenge with the configured
 // secret; without one nothing is sent at all (no all-zero secret).
 TEST(SimulatorEndToEnd, HlsUsesTheConfiguredSecretAndNeverZeros) {

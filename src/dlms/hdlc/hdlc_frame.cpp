@@ -200,6 +200,17 @@ bool information_frame_in_sequence(std::uint8_t control, std::uint8_t expected_s
   return send == (expected_send & 0x07) && receive == (expected_receive & 0x07);
 }
 
+bool answers_information_frame(std::uint8_t control) {
+  const bool information = (control & 0x01) == 0;
+  const bool supervisory = (control & 0x03) == 0x01;
+  const bool unnumbered_information = (control & static_cast<std::uint8_t>(~kPollBit)) == kControlUi;
+  return information || supervisory || unnumbered_information;
+}
+
+bool is_unnumbered_acknowledgement(std::uint8_t control) {
+  return (control & static_cast<std::uint8_t>(~kPollBit)) == kControlUa;
+}
+
 std::vector<std::uint8_t> encode_snrm_parameters(std::uint16_t max_info_transmit, std::uint16_t max_info_receive) {
   std::vector<std::uint8_t> field{kParameterFormat, kParameterGroup, 0x00};
   auto put_length = [&field](std::uint8_t id, std::uint16_t value) {

@@ -129,6 +129,14 @@ int check_hdlc_frame(const std::uint8_t* frame, std::size_t size, const FrameChe
 // other kinds (UI, UA) carry no numbers and always pass.
 bool information_frame_in_sequence(std::uint8_t control, std::uint8_t expected_send, std::uint8_t expected_receive);
 
+// Frames by what they can answer (control byte, poll/final bit ignored): an
+// I-frame, a UI frame or a supervisory frame (RR, RNR, REJ) follows an
+// information frame, never an SNRM or a DISC; a UA follows only an SNRM or a
+// DISC. One that arrives where it cannot be the answer is a late answer to an
+// earlier frame.
+bool answers_information_frame(std::uint8_t control);
+bool is_unnumbered_acknowledgement(std::uint8_t control);
+
 // Parameter field of an SNRM: window sizes are always proposed as 1.
 std::vector<std::uint8_t> encode_snrm_parameters(std::uint16_t max_info_transmit, std::uint16_t max_info_receive);
 

@@ -73,8 +73,7 @@ void HdlcLinkLayer::connect(int communication_mode) {
   for (std::uint16_t failures = 0;;) {
     try {
       send_snrm();
-      const std::size_t size = receive_frame();
-      check_frame(size, kControlUa);
+      const std::size_t size = receive_link_answer();
       const std::size_t n = parameters_.server_address().size();
       const std::size_t offset = ua_information_offset(n);
       const std::size_t field = size > n + 10 ? size - n - 10 : 0;
@@ -104,8 +103,7 @@ void HdlcLinkLayer::send_disc() {
 void HdlcLinkLayer::disconnect() {
   reset_counters();
   send_disc();
-  const std::size_t size = receive_frame();
-  check_frame(size, kControlUa);
+  receive_link_answer();
 }
 
 void HdlcLinkLayer::parse_ua_parameters(const std::uint8_t* field, std::size_t length) {
@@ -186,6 +184,10 @@ std::size_t HdlcLinkLayer::receive_in_sequence(std::chrono::steady_clock::time_p
   const std::size_t n = parameters_.server_address().size();
   for (;;) {
     const std::size_t size = receive_frame(started);
+    if (is_unnumbered_acknowledgement(receive_area_[4 + n]) && frame_check_code(size, kControlUa) == 0) {
+      pass_over_late_frame(started);
+      continue;
+    }
     check_frame(size, static_cast<std::uint8_t>(last_control_ + 0x20), continuation);
     if (information_frame_in_sequence(receive_area_[4 + n], receive_sequence_, send_sequence_)) {
       receive_sequence_ = static_cast<std::uint8_t>((receive_sequence_ + 1) % 8);
@@ -277,13 +279,40 @@ std::size_t HdlcLinkLayer::receive_frame(std::chrono::steady_clock::time_point s
   }
 }
 
-void HdlcLinkLayer::check_frame(std::size_t size, std::uint8_t expected_control, bool continuation) {
+int HdlcLinkLayer::frame_check_code(std::size_t size, std::uint8_t expected_control, bool continuation) const {
   const std::vector<std::uint8_t> server = parameters_.server_address();
-  const int code = check_hdlc_frame(
+  return check_hdlc_frame(
       receive_area_.data(), size,
       {server, static_cast<std::uint8_t>(parameters_.client_address()), parameters_.broadcast() != 0, continuation},
       expected_control);
+}
+
+void HdlcLinkLayer::check_frame(std::size_t size, std::uint8_t expected_control, bool continuation) {
+  const int code = frame_check_code(size, expected_control, continuation);
   if (code != 0) throw HdlcException(code);
+}
+
+// The answer to an SNRM or a DISC. A frame that follows an information frame
+// (a reply that came after its time-out, or its repeat) is passed over.
+std::size_t HdlcLinkLayer::receive_link_answer() {
+  const auto started = clock().now();
+  const std::size_t n = parameters_.server_address().size();
+  for (;;) {
+    const std::size_t size = receive_frame(started);
+    const int code = frame_check_code(size, kControlUa);
+    if ((code == 0 || code == kHdlcReceivedReady) && answers_information_frame(receive_area_[4 + n])) {
+      pass_over_late_frame(started);
+      continue;
+    }
+    if (code != 0) throw HdlcException(code);
+    return size;
+  }
+}
+
+// Late answers that keep coming end the read at the response time-out all the same.
+void HdlcLinkLayer::pass_over_late_frame(std::chrono::steady_clock::time_point started) {
+  log().info("Discarding a late answer to an earlier frame");
+  if (clock().now() - started > std::chrono::seconds(parameters_.timeout())) throw sdk::phy::PhyExceptionTimeout();
 }
 
 }  // namespace sdk::dlms::link_layer

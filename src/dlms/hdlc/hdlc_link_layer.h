@@ -70,7 +70,12 @@ class HdlcLinkLayer : public LinkLayer {
   std::size_t receive_frame();
   // The same, with the response time-out counted from `started`.
   std::size_t receive_frame(std::chrono::steady_clock::time_point started);
+  int frame_check_code(std::size_t size, std::uint8_t expected_control, bool continuation = false) const;
   void check_frame(std::size_t size, std::uint8_t expected_control, bool continuation = false);
+  // The UA or refusal that answers an SNRM or a DISC; late answers to
+  // information frames are passed over. Returns its size.
+  std::size_t receive_link_answer();
+  void pass_over_late_frame(std::chrono::steady_clock::time_point started);
   // Receives the next I-frame in sequence (older ones are passed over) and
   // counts it; returns its size.
   std::size_t receive_in_sequence(std::chrono::steady_clock::time_point started, bool continuation);
