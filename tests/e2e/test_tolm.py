@@ -86,6 +86,20 @@ def demand(text):
     return build
 
 
+def billing(month=None, daily=None):
+    """SetBillingParameters: each part (condition, day or hour, hour or minute) or None."""
+    def build(m, phy):
+        r = m.set_billing.TolmSetBillingParametersRequest(info=info(m, phy))
+        if month:
+            p = r.params.month_billing
+            p.condition, p.day, p.hour = month
+        if daily:
+            p = r.params.time_of_daily_data
+            p.condition, p.time.hour, p.time.minute = daily
+        return r
+    return build
+
+
 def set_clock(date=None, time_=None, system_date=False, system_time=False):
     def build(m, phy):
         r = m.set_clock.TolmSetDateTimeRequest(info=info(m, phy))
@@ -119,6 +133,15 @@ def sent(ln, value, attr="2"):
     def check(case, replies, events):
         sets = [f for name, f in events if name == "set"]
         case.assertEqual([(f["ln"], f["attr"], f["value"]) for f in sets], [(ln, attr, value)])
+        releases(1)(case, replies, events)
+    return check
+
+
+def sent_all(*writes):
+    """These SETs reached the meter in this order, (object, attribute, value bytes) each."""
+    def check(case, replies, events):
+        sets = [(f["ln"], f["attr"], f["value"]) for name, f in events if name == "set"]
+        case.assertEqual(sets, list(writes))
         releases(1)(case, replies, events)
     return check
 
@@ -238,6 +261,29 @@ ROWS = [
         expect=ok({"data.date_time.date.day": "28", "data.date_time.date.month": "02",
                           "data.date_time.date.year": "2023", "data.date_time.time.hour": "10",
                           "data.date_time.time.minute": "20"})),
+    Row("SetBillingParameters writes the monthly billing date, then the daily-data time", "SetBillingParameters",
+        billing(month=(1, "10", "03"), daily=(1, "23", "59")),
+        expect=ok({"data.status": 1}, sent_all(("0.0.15.0.0.255", "4", "0101020209040300000009" + "05ffffff0aff"),
+                                 ("0.1.15.0.0.255", "4", "0101020209041" + "73b000009" + "05ffffffffff")))),
+    Row("SetBillingParameters with the daily data disabled writes the month alone", "SetBillingParameters",
+        billing(month=(1, "0", "0"), daily=(2, "", "")),
+        expect=ok({"data.status": 1}, sent_all(("0.0.15.0.0.255", "4", "0101020209040000000009" + "05ffffff00ff")))),
+    Row("SetBillingParameters with both parts disabled: reason 25, nothing written", "SetBillingParameters",
+        billing(month=(2, "", ""), daily=(2, "", "")), expect=refused(25)),
+    Row("SetBillingParameters without a month condition: reason 23", "SetBillingParameters",
+        billing(daily=(1, "10", "00")), expect=refused(23)),
+    Row("SetBillingParameters without a daily-data condition: reason 24", "SetBillingParameters",
+        billing(month=(1, "1", "0")), expect=refused(24)),
+    Row("SetBillingParameters with a daily-data hour that is no number: reason 22", "SetBillingParameters",
+        billing(month=(2, "", ""), daily=(1, "x", "00")), expect=refused(22)),
+    Row("SetBillingParameters with a month hour that is no number: reason 21", "SetBillingParameters",
+        billing(month=(1, "1", "1.5"), daily=(2, "", "")), expect=refused(21)),
+    Row("SetBillingParameters on day 32: reason 54, nothing written", "SetBillingParameters",
+        billing(month=(1, "32", "0"), daily=(2, "", "")), expect=refused(54)),
+    Row("SetBillingParameters at month hour 24: reason 57", "SetBillingParameters",
+        billing(month=(1, "1", "24"), daily=(2, "", "")), expect=refused(57)),
+    Row("SetBillingParameters, valid month and daily minute 60: reason 58, the month not written either",
+        "SetBillingParameters", billing(month=(1, "5", "0"), daily=(1, "10", "60")), expect=refused(58)),
     Row("a closed port: its transport reason, status OK", "GetDateTime", closed_port, transports=("pty",),
         expect=failure("std.phy_exception.result", 2)),  # PHY_ERROR_COULD_NOT_OPEN
     Row("a closed TCP port: the refused connection's reason", "GetDateTime", closed_port, transports=("tcp",),
@@ -274,7 +320,7 @@ class Tolm(TableCase):
                "delete_mass_memory": "tolm.exec_delete_mass_memory_log_pb2",
                "reset_quality": "tolm.exec_reset_power_quality_readings_pb2",
                "relay": "tolm.exec_opened_or_closed_relay_pb2", "set_demand": "tolm.set_demand_interval_pb2",
-               "set_clock": "tolm.set_date_time_pb2"}
+               "set_clock": "tolm.set_date_time_pb2", "set_billing": "tolm.set_billing_parameters_pb2"}
     SIM = SimSpec([os.path.join(SIM_DIR, "dlms_sim.py"), "--objects", TABLE], tcp_args=["--link", "hdlc"])
     ROWS = ROWS
 

@@ -167,3 +167,49 @@ TEST(TolmHdlcParameters, AddressesByAuthenticationAndMode) {
 }
 
 }  // namespace
+
+namespace {
+
+using tvx::tolm::TolmBillingParams;
+
+TolmBillingParams billing(int month, const char* day, const char* hour, int daily, const char* d_hour,
+                          const char* d_minute) {
+  TolmBillingParams p;
+  p.mutable_month_billing()->set_condition(static_cast<tvx::tolm::EnabledDisabledProto>(month));
+  p.mutable_month_billing()->set_day(day);
+  p.mutable_month_billing()->set_hour(hour);
+  p.mutable_time_of_daily_data()->set_condition(static_cast<tvx::tolm::EnabledDisabledProto>(daily));
+  p.mutable_time_of_daily_data()->mutable_time()->set_hour(d_hour);
+  p.mutable_time_of_daily_data()->mutable_time()->set_minute(d_minute);
+  return p;
+}
+
+// The checks in their order, the device's range checks included; all run
+// before anything is written.
+TEST(TolmRequests, BillingParametersChecksInOrder) {
+  const auto check = [](const TolmBillingParams& p) {
+    check_billing_parameters(tolm_set_billing_parameters_from_grpc(p));
+  };
+  expect_refused<TolmErrorInvalidMonthBillingCondition>([&] { check(billing(0, "x", "x", 0, "x", "x")); }, "23 first");
+  expect_refused<TolmErrorInvalidTimeOfDailyDataCondition>([&] { check(billing(1, "x", "x", 0, "", "")); }, "24");
+  expect_refused<TolmErrorInvalidTimeOfDailyDataField>([&] { check(billing(1, "x", "x", 1, "1", "x")); },
+                                                       "daily texts before month texts");
+  expect_refused<TolmErrorInvalidMonthBillingField>([&] { check(billing(1, "1", "256", 2, "x", "x")); }, "21");
+  expect_refused<TolmErrorSelectAtLeastOneBillingConfigurationMode>([&] { check(billing(2, "x", "x", 2, "x", "x")); },
+                                                                    "disabled parts' texts are not read");
+  expect_refused<TolmInvalidMonthDayValueOutOfRangeException>([&] { check(billing(1, "32", "24", 2, "", "")); },
+                                                              "day before hour");
+  expect_refused<TolmInvalidHourValueOutOfRangeException>([&] { check(billing(2, "", "", 1, "24", "0")); }, "57");
+  expect_refused<TolmInvalidMinuteValueOutOfRangeException>([&] { check(billing(1, "5", "0", 1, "10", "60")); },
+                                                            "58 even after a valid month part");
+
+  const auto setting = tolm_set_billing_parameters_from_grpc(billing(1, "0", "0", 2, "x", "x"));
+  EXPECT_NO_THROW(check_billing_parameters(setting));  // day 0 passes
+  EXPECT_EQ(setting.month_billing, 1);
+  EXPECT_EQ(setting.daily_data, 0);
+  EXPECT_EQ(setting.month_billing_date.date.year, 0xFFFF);
+  EXPECT_EQ(setting.month_billing_date.date.month, 0xFF);
+  EXPECT_EQ(setting.month_billing_date.date.weekday, 0xFF);
+}
+
+}  // namespace

@@ -67,6 +67,43 @@ sdk::utils::SdkDateTime tolm_set_date_time_from_grpc(const TolmSetDateTimeParams
   return sdk::utils::make_date_time(date.year, date.month, date.day, time.hour, time.minute, time.second, 0);
 }
 
+namespace {
+
+constexpr std::uint8_t kNotSpecified = 0xFF;
+constexpr std::uint16_t kYearNotSpecified = 0xFFFF;
+
+// A recurring schedule entry: every date field not specified but the day.
+DateTime schedule_entry(std::uint8_t day, std::uint8_t hour, std::uint8_t minute) {
+  DateTime entry{};
+  entry.date = {kYearNotSpecified, kNotSpecified, day, kNotSpecified};
+  entry.time = {hour, minute, 0, 0};
+  return entry;
+}
+
+}  // namespace
+
+TolmBillingParametersSetting tolm_set_billing_parameters_from_grpc(const TolmBillingParams& params) {
+  const auto& month = params.month_billing();
+  const auto& daily = params.time_of_daily_data();
+  if (month.condition() == UNKNOWN_ENABLED_DISABLED) throw TolmErrorInvalidMonthBillingCondition();
+  if (daily.condition() == UNKNOWN_ENABLED_DISABLED) throw TolmErrorInvalidTimeOfDailyDataCondition();
+  constexpr std::uint8_t kByte = std::numeric_limits<std::uint8_t>::max();
+  TolmBillingParametersSetting setting;
+  if (daily.condition() == ENABLED) {
+    const auto minute = number_in<TolmErrorInvalidTimeOfDailyDataField>(daily.time().minute(), 0, kByte);
+    const auto hour = number_in<TolmErrorInvalidTimeOfDailyDataField>(daily.time().hour(), 0, kByte);
+    setting.daily_data = 1;
+    setting.daily_data_time = schedule_entry(kNotSpecified, hour, minute);
+  }
+  if (month.condition() == ENABLED) {
+    const auto hour = number_in<TolmErrorInvalidMonthBillingField>(month.hour(), 0, kByte);
+    const auto day = number_in<TolmErrorInvalidMonthBillingField>(month.day(), 0, kByte);
+    setting.month_billing = 1;
+    setting.month_billing_date = schedule_entry(day, hour, 0);
+  }
+  return setting;
+}
+
 std::uint8_t tolm_set_demand_interval_from_grpc(const TolmSetDemandIntervalParams& params) {
   return number_in<TolmErrorIntervalValueOutOfRangeException>(params.interval(), 0,
                                                               std::numeric_limits<std::uint8_t>::max());

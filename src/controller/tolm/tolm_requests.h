@@ -4,7 +4,9 @@
 // leaves the meter unchanged.
 #include <cstdint>
 
+#include "controller/tolm/tolm_service.h"
 #include "tolm/exec_clock_test.pb.h"
+#include "tolm/set_billing_parameters.pb.h"
 #include "tolm/set_date_time.pb.h"
 #include "tolm/set_demand_interval.pb.h"
 #include "tolm/utils_tolm.pb.h"
@@ -35,6 +37,10 @@ TolmTime tolm_time_from_grpc(const TimeProto& time);
 // (the server's local clock at this moment); the day is lowered to the
 // month's last and the weekday computed.
 sdk::utils::SdkDateTime tolm_set_date_time_from_grpc(const TolmSetDateTimeParams& params);
+// Conditions first (month billing unknown, then daily data unknown); an
+// enabled daily-data time (minute, then hour) and an enabled month billing
+// (hour, then day) must each be a number 0-255. DISABLED leaves its flag 0.
+TolmBillingParametersSetting tolm_set_billing_parameters_from_grpc(const TolmBillingParams& params);
 // Minutes 0-255, else TolmErrorIntervalValueOutOfRangeException.
 std::uint8_t tolm_set_demand_interval_from_grpc(const TolmSetDemandIntervalParams& params);
 // The meter takes 16 bits: a value outside 0-65535 is refused

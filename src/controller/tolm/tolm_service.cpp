@@ -9,10 +9,41 @@ namespace tvx::tolm {
 
 namespace {
 constexpr std::int32_t kMinuteUnit = 11;
+constexpr std::uint8_t kLastDay = 31;
+constexpr std::uint8_t kLastHour = 23;
+constexpr std::uint8_t kLastMinute = 59;
 }  // namespace
 
+void check_billing_parameters(const TolmBillingParametersSetting& setting) {
+  if (setting.month_billing == 0 && setting.daily_data == 0) throw TolmErrorSelectAtLeastOneBillingConfigurationMode();
+  if (setting.month_billing != 0) {
+    if (setting.month_billing_date.date.day > kLastDay) throw TolmInvalidMonthDayValueOutOfRangeException();
+    if (setting.month_billing_date.time.hour > kLastHour) throw TolmInvalidHourValueOutOfRangeException();
+  }
+  if (setting.daily_data != 0) {
+    if (setting.daily_data_time.time.hour > kLastHour) throw TolmInvalidHourValueOutOfRangeException();
+    if (setting.daily_data_time.time.minute > kLastMinute) throw TolmInvalidMinuteValueOutOfRangeException();
+  }
+}
+
 TolmService::TolmService(DlmsClient& client)
-    : TolmClass1(&client), TolmClass3(&client), TolmClass8(&client), TolmClass70(&client), client_(&client) {}
+    : TolmClass1(&client),
+      TolmClass3(&client),
+      TolmClass4(&client),
+      TolmClass5(&client),
+      TolmClass7(&client),
+      TolmClass8(&client),
+      TolmClass11(&client),
+      TolmClass15(&client),
+      TolmClass18(&client),
+      TolmClass20(&client),
+      TolmClass22(&client),
+      TolmClass40(&client),
+      TolmClass41(&client),
+      TolmClass45(&client),
+      TolmClass64(&client),
+      TolmClass70(&client),
+      client_(&client) {}
 
 void TolmService::connect() {
   if (connected_) return;
@@ -29,13 +60,13 @@ void TolmService::disconnect() {
 void TolmService::read_identification() {
   // One blank appended, then split at every blank: piece 0 is the date,
   // piece 1 the time (empty when the clock text has no blank).
-  const auto pieces = sdk::utils::split_text(read_clock_text() + " ", " ");
+  const auto pieces = sdk::utils::split_text(get_date_time_text() + " ", " ");
   TolmHeaderInfo header;
   header.date = pieces[0];
   header.time = pieces[1];
   header.version = get_firmware_version();
-  header.serial_number = get_serial_number();
-  header.model = get_model();
+  header.serial_number = get_meter_number();
+  header.model = get_meter_model();
   header_ = std::move(header);
 }
 
@@ -50,6 +81,12 @@ dlms_kit::ValueUnity TolmService::get_demand_interval() {
 void TolmService::set_date_time(const DateTime& date_time) { write_clock(date_time); }
 
 void TolmService::set_demand_interval(std::uint8_t minutes) { TolmClass1::set_demand_interval(minutes); }
+
+void TolmService::set_billing_parameters(const TolmBillingParametersSetting& setting) {
+  check_billing_parameters(setting);
+  if (setting.month_billing != 0) set_billing_date(setting.month_billing_date);
+  if (setting.daily_data != 0) set_frozen_date_time(setting.daily_data_time);
+}
 
 void TolmService::exec_clock_test(std::uint16_t interval_between_sync_pulses) {
   set_interval_between_sync_pulses(interval_between_sync_pulses);

@@ -24,7 +24,35 @@ inline constexpr std::int32_t kRelayPostVoltage = 2;
 // What ExecResetPowerQualityReadings always clears.
 inline constexpr std::uint8_t kResetAllPowerQualityReadings = 19;
 
-class TolmService : public TolmClass1, public TolmClass3, public TolmClass8, public TolmClass70 {
+// Monthly billing and daily-data times to write (74.207's setting): a part
+// whose flag is 0 is left unchanged in the meter.
+struct TolmBillingParametersSetting {
+  std::uint8_t month_billing = 0;
+  DateTime month_billing_date{};  // year 0xFFFF, month 0xFF, the day, weekday 0xFF, the hour
+  std::uint8_t daily_data = 0;
+  DateTime daily_data_time{};  // date not specified, the hour and minute
+};
+// The device's checks of a billing setting, all made before anything is
+// written: neither part enabled, a day above 31, an hour above 23, a minute
+// above 59 (month billing first).
+void check_billing_parameters(const TolmBillingParametersSetting& setting);
+
+class TolmService : public TolmClass1,
+                    public TolmClass3,
+                    public TolmClass4,
+                    public TolmClass5,
+                    public TolmClass7,
+                    public TolmClass8,
+                    public TolmClass11,
+                    public TolmClass15,
+                    public TolmClass18,
+                    public TolmClass20,
+                    public TolmClass22,
+                    public TolmClass40,
+                    public TolmClass41,
+                    public TolmClass45,
+                    public TolmClass64,
+                    public TolmClass70 {
  public:
   explicit TolmService(DlmsClient& client);
   virtual ~TolmService() = default;
@@ -47,6 +75,9 @@ class TolmService : public TolmClass1, public TolmClass3, public TolmClass8, pub
   virtual dlms_kit::ValueUnity get_demand_interval();
   void set_date_time(const DateTime& date_time) override;
   virtual void set_demand_interval(std::uint8_t minutes);
+  // check_billing_parameters, then the enabled parts: the monthly billing
+  // date (0.0.15.0.0.255), then the daily-data time (0.1.15.0.0.255).
+  virtual void set_billing_parameters(const TolmBillingParametersSetting& setting);
 
   virtual void exec_clock_test(std::uint16_t interval_between_sync_pulses);
   virtual void exec_close_billing();

@@ -97,6 +97,21 @@ grpc::Status TolmServiceImpl::GetDemandInterval(grpc::ServerContext* context,
   });
 }
 
+// Every value, the device's range checks included, is checked before the
+// association opens: a refused setting writes neither schedule.
+grpc::Status TolmServiceImpl::SetBillingParameters(grpc::ServerContext* context,
+                                                   const tl::TolmSetBillingParametersRequest* request,
+                                                   SetReplyWriter* writer) {
+  return run_set_command(
+      context, request, writer,
+      [request] {
+        auto setting = tl::tolm_set_billing_parameters_from_grpc(request->params());
+        tl::check_billing_parameters(setting);
+        return setting;
+      },
+      [](TolmService& s, const tl::TolmBillingParametersSetting& setting) { s.set_billing_parameters(setting); });
+}
+
 grpc::Status TolmServiceImpl::SetDateTime(grpc::ServerContext* context, const tl::TolmSetDateTimeRequest* request,
                                           SetReplyWriter* writer) {
   return run_set_command(

@@ -32,6 +32,9 @@ class TolmServiceImpl final : public tvx::Tolm::Service {
                            grpc::ServerWriter<tvx::tolm::TolmGetDateTimeReply>* writer) override;
   grpc::Status GetDemandInterval(grpc::ServerContext* context, const tvx::tolm::TolmGetDemandIntervalRequest* request,
                                  grpc::ServerWriter<tvx::tolm::TolmGetDemandIntervalReply>* writer) override;
+  grpc::Status SetBillingParameters(grpc::ServerContext* context,
+                                    const tvx::tolm::TolmSetBillingParametersRequest* request,
+                                    SetReplyWriter* writer) override;
   grpc::Status SetDateTime(grpc::ServerContext* context, const tvx::tolm::TolmSetDateTimeRequest* request,
                            SetReplyWriter* writer) override;
   grpc::Status SetDemandInterval(grpc::ServerContext* context, const tvx::tolm::TolmSetDemandIntervalRequest* request,
