@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controller/tolm/tolm_classes.h"
+#include "controller/tolm/tolm_logical_names.h"
 #include "controller/tolm/tolm_service.h"
 #include "dlms/dlms_exception.h"
 #include "dlms/obis.h"
@@ -56,6 +57,37 @@ std::size_t count_before(SimSession& session, const std::string& prefix, const s
   std::size_t n = 0;
   for (const auto& line : session.sim.lines()) n += line.rfind(prefix, 0) == 0 ? 1 : 0;
   return n;
+}
+
+// The text after " key=" in an event line.
+std::string field_of(const std::string& line, const std::string& key) {
+  const auto at = line.find(" " + key + "=");
+  if (at == std::string::npos) return "";
+  const auto start = at + key.size() + 2;
+  return line.substr(start, line.find(' ', start) - start);
+}
+
+// Every GET, SET and ACTION the simulator saw up to the line `after` is one
+// the logical-name table lists for one of `classes`.
+void expect_all_listed(SimSession& session, const std::string& after, const std::vector<std::uint8_t>& classes) {
+  ASSERT_TRUE(session.sim.saw(after));
+  const std::vector<std::pair<std::string, Access>> kinds = {
+      {"EVENT get ", Access::get}, {"EVENT set ", Access::set}, {"EVENT action ", Access::action}};
+  std::size_t requests = 0;
+  for (const auto& line : session.sim.lines()) {
+    for (const auto& [prefix, access] : kinds) {
+      if (line.rfind(prefix, 0) != 0) continue;
+      ++requests;
+      const auto ln = field_of(line, "ln");
+      const auto index = std::stoi(field_of(line, access == Access::action ? "method" : "attr"));
+      bool listed = false;
+      for (const auto class_id : classes) {
+        listed = listed || tolm_addresses(class_id, ln.c_str(), static_cast<std::uint8_t>(index), access);
+      }
+      EXPECT_TRUE(listed) << line;
+    }
+  }
+  EXPECT_GT(requests, 0u);
 }
 
 class TolmOnSimulator : public ::testing::Test {
@@ -129,6 +161,7 @@ TEST_F(TolmOnSimulator, IdentificationAndPortReaders) {
   EXPECT_THROW(data.get_meter_version(), sdk::dlms::DlmsException);
   // The association is still usable after them.
   EXPECT_EQ(data.get_meter_model(), "TOLM-T3");
+  expect_all_listed(session, "EVENT get ln=0.0.96.1.137.255", {1});
   client().disconnect();
 }
 
@@ -152,6 +185,7 @@ TEST_F(TolmOnSimulator, WritersSendTheirBytes) {
       {"EVENT set ln=0.0.15.0.0.255", "attr=4 value=010102020904030000000905ffffff0aff"},
       {"EVENT set ln=0.1.15.0.0.255", "attr=4 value=010102020904173b00000905ffffffffff"}};
   for (const auto& [prefix, value] : writes) EXPECT_NE(event(session, prefix).find(value), std::string::npos) << prefix;
+  expect_all_listed(session, "EVENT set ln=0.1.15.0.0.255", {1, 22});
   client().disconnect();
 }
 
@@ -166,6 +200,7 @@ TEST_F(TolmOnSimulator, RelayStateFollowsTheCommands) {
   EXPECT_FALSE(relay.get_output_state());
   relay.close_relay();
   EXPECT_EQ(relay.get_control_state(), 1);
+  expect_all_listed(session, "EVENT action ln=0.0.96.3.10.255 method=2", {70});
   client().disconnect();
 }
 
@@ -190,6 +225,27 @@ TEST_F(TolmOnSimulator, EveryWrapperAddressesItsOwnClass) {
   EXPECT_EQ(TolmClass4::kLogicalNames[45], TolmClass4::kLogicalNames[47]);
   for (const auto& name : TolmClass4::kLogicalNames) EXPECT_NO_THROW(sdk::dlms::Obis{name}) << name;
   for (const char* name : TolmClass7::kLogicalNames) EXPECT_NO_THROW(sdk::dlms::Obis{name}) << name;
+}
+
+TEST(TolmLogicalNames, EveryNameParsesAndTheWrappersNamesAreListed) {
+  for (const auto& row : kTolmLogicalNames) EXPECT_NO_THROW(sdk::dlms::Obis{row.logical_name}) << row.logical_name;
+  for (const auto& name : TolmClass4::kLogicalNames) EXPECT_TRUE(tolm_addresses(4, name.c_str(), 2, Access::get));
+  EXPECT_TRUE(tolm_addresses(5, TolmClass5::kDemandRegister, 0, Access::member));
+  EXPECT_TRUE(tolm_addresses(8, TolmClass8::kClock, 2, Access::set));
+  EXPECT_TRUE(tolm_addresses(11, TolmClass11::kSpecialDays, 2, Access::set));
+  EXPECT_TRUE(tolm_addresses(15, TolmClass15::kAssociation, 7, Access::set));
+  EXPECT_TRUE(tolm_addresses(18, TolmClass18::kImageTransfer, 5, Access::get));
+  EXPECT_TRUE(tolm_addresses(20, TolmClass20::kActivityCalendar, 10, Access::set));
+  EXPECT_TRUE(tolm_addresses(22, TolmClass22::kFrozenSchedule, 4, Access::set));
+  for (const char* name : TolmClass40::kPushSetups) EXPECT_TRUE(tolm_addresses(40, name, 2, Access::get)) << name;
+  for (const char* name : TolmClass41::kTcpUdpSetups) EXPECT_TRUE(tolm_addresses(41, name, 2, Access::set)) << name;
+  EXPECT_TRUE(tolm_addresses(45, TolmClass45::kModemSetups[1], 11, Access::get));
+  EXPECT_TRUE(tolm_addresses(64, TolmClass64::kSecuritySetup, 2, Access::action));
+  EXPECT_TRUE(tolm_addresses(3, "1.0.0.3.139.255", 2, Access::set));  // the clock test
+  // A getter and its setter share one name; a name is not listed for a class it is not.
+  EXPECT_TRUE(tolm_addresses(1, "1.0.132.128.0.255", 2, Access::get));
+  EXPECT_TRUE(tolm_addresses(1, "1.0.132.128.0.255", 2, Access::set));
+  EXPECT_FALSE(tolm_addresses(3, "1.0.132.128.0.255", 2, Access::get));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // one call. It opens the association, reads the meter's identification once
 // (the header of every reply), runs the call's operations through the
 // family's COSEM wrappers and releases the association when told.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +24,22 @@ inline constexpr std::int32_t kRelayClose = 1;
 inline constexpr std::int32_t kRelayPostVoltage = 2;
 // What ExecResetPowerQualityReadings always clears.
 inline constexpr std::uint8_t kResetAllPowerQualityReadings = 19;
+
+// The demand-register reading, 81 entries in the order of the reply's fields.
+struct TolmGetDemandRegistersResult {
+  std::array<dlms_kit::ValueUnity, 6> maximum;                     // entries 1-6
+  std::array<dlms_kit::ValueUnityDateTime, 30> maximum_with_time;  // 7-36, five tariff posts each
+  std::array<dlms_kit::ValueUnity, 5> dmcr_occurrence_time;        // 37-41
+  std::array<dlms_kit::ValueUnityDateTime, 10> reactive_maximum;   // 42-51, positive then negative
+  std::array<dlms_kit::ValueUnity, 30> accumulated_maximum;        // 52-81
+};
+
+// The billing schedules as read: the monthly billing (its day and hour
+// count) and the daily data (its hour and minute count).
+struct TolmGetBillingParametersResult {
+  DateTime month_billing{};
+  DateTime daily_data{};
+};
 
 // Monthly billing and daily-data times to write (74.207's setting): a part
 // whose flag is 0 is left unchanged in the meter.
