@@ -283,6 +283,52 @@ class TolmNg(TableCase):
                 self.assertEqual(len(replies), 1)
                 self.assertEqual(replies[0].data.header.serial_number, "TNG00012345")
 
+    def test_refused_clock_leaves_the_header_date_and_time_empty(self):
+        """The header's clock read is refused: date and time stay empty and
+        the rest of the header is read; a reading that needs the clock itself
+        ends with the refusal's reason."""
+        sim = self.sims["pty"]
+        sim.command("REFUSE get 0.0.1.0.0.255 2 3")
+        try:
+            # The general parameters read the clock's zone and summer time,
+            # not its time.
+            replies = list(self.stub.GetGeneralParameters(
+                general(self.modules, sim.phy(self.modules, False)), timeout=30))
+            self.assertEqual(len(replies), 1)
+            header = replies[0].data.header
+            self.assertEqual((header.date, header.time), ("", ""))
+            self.assertEqual((header.model, header.serial_number), ("3Z4E0", "TNG00012345"))
+            self.assertEqual(replies[0].data.infos.gmt, -3)
+            replies = list(self.stub.GetDateTime(date_time(self.modules, sim.phy(self.modules, False)), timeout=30))
+            self.assertEqual(len(replies), 1)
+            self.assertEqual(replies[0].std.WhichOneof("resp"), "dlms_exception")
+            self.assertEqual(replies[0].std.dlms_exception.result, 46)  # read-write denied
+        finally:
+            sim.command("REFUSE get 0.0.1.0.0.255 2 none")
+
+    def test_the_running_service_serves_its_four_readings_and_no_other_method(self):
+        """Every method of the schema's service, called on the running server
+        with an empty request: the four built readings answer (one failure
+        reply, no transport named), every other method UNIMPLEMENTED."""
+        service = tvx_client.load("tolm_ng.tolm_ng_service_pb2").DESCRIPTOR.services_by_name["TolmNG"]
+        self.assertEqual(len(service.methods), 99)
+        built = {"GetDateTime", "GetConfigurationParameters", "GetGeneralParameters", "GetMultiplicationConstants"}
+        identity = lambda b: b  # noqa: E731  raw bytes: an empty request message
+        answered = set()
+        for method in service.methods:
+            path = "/tvx.TolmNG/" + method.name
+            make = self.channel.unary_stream if method.server_streaming else self.channel.unary_unary
+            call = make(path, request_serializer=identity, response_deserializer=identity)
+            try:
+                replies = call(b"", timeout=10)
+                if method.server_streaming:
+                    replies = list(replies)
+                answered.add(method.name)
+                self.assertEqual(len(replies), 1, method.name)
+            except grpc.RpcError as failure:
+                self.assertEqual(failure.code(), grpc.StatusCode.UNIMPLEMENTED, method.name)
+        self.assertEqual(answered, built)
+
 
 TolmNg.run_everywhere()
 
