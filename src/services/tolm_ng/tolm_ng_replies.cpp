@@ -18,6 +18,11 @@ UnityProto to_tolm_ng_unity_proto(std::int32_t code) {
   return kProto[static_cast<std::size_t>(code)];
 }
 
+void fill_tolm_ng_value_unity(ValueUnityProto& out, const ValueUnity& reading) {
+  out.set_unity(to_tolm_ng_unity_proto(reading.unity));
+  out.set_value(reading.value);
+}
+
 void fill_header(TolmNGHeaderProto& out, const TolmNgHeader& header) {
   out.set_date(header.date);
   out.set_time(header.time);
@@ -165,8 +170,7 @@ TolmNGGetGeneralParametersReply make_general_parameters_reply(const TolmNgHeader
   out.set_inmetro_version(parameters.inmetro_version);
   out.set_installation_code(parameters.installation_code);
   auto& demand = *out.mutable_demand();
-  demand.mutable_interval()->set_value(parameters.demand_interval.value);
-  demand.mutable_interval()->set_unity(to_tolm_ng_unity_proto(parameters.demand_interval.unity));
+  fill_tolm_ng_value_unity(*demand.mutable_interval(), parameters.demand_interval);
   demand.set_number_of_intervals(parameters.number_of_intervals);
   demand.set_time_of_last_demand_close(parameters.time_of_last_demand_close);
   demand.set_number_of_resets(parameters.number_of_resets);

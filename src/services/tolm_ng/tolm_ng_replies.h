@@ -13,6 +13,9 @@ namespace tvx::tolm_ng {
 // STATUS, has none: UNKNOWN_UNITY), anything else UNKNOWN_UNITY.
 UnityProto to_tolm_ng_unity_proto(std::int32_t code);
 
+// The unit, then the value text.
+void fill_tolm_ng_value_unity(ValueUnityProto& out, const ValueUnity& reading);
+
 void fill_header(TolmNGHeaderProto& out, const TolmNgHeader& header);
 
 // Day, month, hour, minute, second "{:02d}", year "{:04d}", as the clock
