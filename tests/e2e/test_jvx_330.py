@@ -160,6 +160,59 @@ def energy_registers(case, replies, events):
     case.assertEqual(len(gets), 60)
 
 
+def limits(m, params, lower, higher):
+    """The window as (day, month, year, hour, minute, second) texts."""
+    for end, texts in ((params.limits.lower_date_time, lower), (params.limits.higher_date_time, higher)):
+        end.date.day, end.date.month, end.date.year = texts[:3]
+        end.time.hour, end.time.minute, end.time.second = texts[3:]
+
+
+MARCH_1, MARCH_2_NOON, MARCH_31 = ("01", "03", "2024", "00", "00", "00"), ("02", "03", "2024", "12", "00", "00"), \
+    ("31", "03", "2024", "23", "59", "59")
+
+
+def event_request(message, entries_per_page, window=(MARCH_1, MARCH_31)):
+    def build(m, phy):
+        request = plain(message)(m, phy)
+        request.params.entries_per_page = entries_per_page
+        if window is not None:
+            limits(m, request.params, *window)
+        return request
+    return build
+
+
+def event_stream(codes_per_page, names, total):
+    """Header, capture objects (clock EVENT_DATE, code EVENT, numbered 1
+    and 2), then the pages with their progress; the rows' texts as the
+    meter's clock and the event names."""
+    def check(case, replies, events):
+        kinds = [r.WhichOneof("resp") for r in replies]
+        case.assertEqual(kinds, ["header", "capture_object"] + ["buffer"] * len(codes_per_page))
+        case.assertEqual(replies[0].header.serial_number, "33000042")
+        columns = [(c.magnitude, c.channel_number) for c in replies[1].capture_object.data]
+        case.assertEqual(columns, [(1, 1), (2, 2)])
+        sent, seen_names = 0, []
+        for page, count in enumerate(codes_per_page):
+            buffer = replies[2 + page].buffer
+            case.assertEqual(len(buffer.data), count)
+            sent += count
+            case.assertEqual((buffer.progress.current_block, buffer.progress.total_blocks,
+                              buffer.progress.current_data_page), (sent, total, page + 1))
+            for row in buffer.data:
+                case.assertEqual([v.channel_number for v in row.values], [1, 2])
+                case.assertRegex(row.values[0].value, r"^\d\d/03/2024 10:00:00$")
+                seen_names.append(row.values[1].value)
+        case.assertEqual(seen_names, names)
+        selected = [f for name, f in events if name == "get" and f.get("ln", "").startswith("0.0.99.98.")]
+        case.assertEqual([(f["attr"], f["selector"]) for f in selected][-2:], [("3", "0"), ("2", "1")])
+    return check
+
+
+def no_register_read(case, replies, events):
+    case.assertEqual(replies[0].WhichOneof("resp"), "header")
+    case.assertFalse([f for name, f in events if name == "get" and f.get("ln", "").startswith("0.0.99.98.")])
+
+
 def refused(text_fragment):
     def check(case, replies, events):
         case.assertIn(text_fragment, replies[-1].std.jvx_330_exception.message)
@@ -227,6 +280,36 @@ ROWS = [
             "params.active_reverse_energy_total.value": "20000", "params.reactive_energy_q1_total.value": "50000",
             "params.reactive_energy_q2_total.value": "60000", "params.reactive_energy_q3_total.value": "70000",
             "params.reactive_energy_q4_total.value": "80000", "params.reactive_energy_q4_total.unity": 12})),
+    Row("GetRegistersStandardEvents streams header, columns and pages of three by the window",
+        "GetRegistersStandardEvents", event_request("GetRegistersStandardRequest", 3), send_callbacks=False,
+        expect=Expect(frames=False, replies=5, check=event_stream(
+            [3, 3, 1], ["RECHARGE_COMPLETED", "CHANGING_TARIFFS", "TARIFF_ACTIVATED", "PASSWORD_CHANGED",
+                        "SWITCH_DST", "OLDER_VALUE_DATE_TIME_CHANGE", "NEW_VALUE_DATE_TIME_CHANGE"], 7))),
+    Row("GetRegistersStandardEvents with entries_per_page 0: a row per page, only the window's rows",
+        "GetRegistersStandardEvents", event_request("GetRegistersStandardRequest", 0, (MARCH_1, MARCH_2_NOON)),
+        send_callbacks=False, expect=Expect(frames=False, replies=4, check=event_stream(
+            [1, 1], ["RECHARGE_COMPLETED", "CHANGING_TARIFFS"], 2))),
+    Row("GetRegistersFraudEvents reads the fraud register", "GetRegistersFraudEvents",
+        event_request("GetRegistersFraudEventsRequest", 10), send_callbacks=False,
+        expect=Expect(frames=False, replies=3, check=event_stream(
+            [2], ["OPEN_BLOCK_COVER_AT_START", "OPEN_BLOCK_COVER_AT_FINISH"], 2))),
+    Row("GetRegistersGridEvents reads the grid register", "GetRegistersGridEvents",
+        event_request("GetRegistersGridEventsRequest", 10), send_callbacks=False,
+        expect=Expect(frames=False, replies=3, check=event_stream(
+            [2], ["CURRENT_UNBALANCE_START", "CURRENT_UNBALANCE_END"], 2))),
+    Row("GetRegistersControlRelayEvents reads the relay-control register", "GetRegistersControlRelayEvents",
+        event_request("GetRegistersControlRelayRequest", 10), send_callbacks=False,
+        expect=Expect(frames=False, replies=3, check=event_stream(
+            [2], ["MANUAL_DISCONNECTION", "MANUAL_CONNECTION"], 2))),
+    Row("an event register without limits: the header, then reason 79, no register read",
+        "GetRegistersGridEvents", event_request("GetRegistersGridEventsRequest", 10, window=None),
+        send_callbacks=False, expect=Expect(frames=False, replies=2, result={RESULT: 79},
+                                            check=no_register_read)),
+    Row("an event register with no row in the window: header and columns, no page, no failure",
+        "GetRegistersStandardEvents",
+        event_request("GetRegistersStandardRequest", 3, (("01", "01", "2023", "00", "00", "00"),
+                                                         ("31", "01", "2023", "00", "00", "00"))),
+        send_callbacks=False, expect=Expect(frames=False, replies=2, result={"oneof:resp": "capture_object"})),
     Row("GetPasswordExpiration gives the meter's date-time", "GetPasswordExpiration",
         plain("Jvx330GetPasswordExpirationRequest"), expect=Expect(frames=True, replies=1, result=dict(HEADER, **{
             "data.date_time.date.day": "31", "data.date_time.date.month": "12", "data.date_time.date.year": "2025",

@@ -42,6 +42,14 @@ constexpr sdk::jvx::SimpleCmdID kEnergyRegisterRuns[] = {
 };
 constexpr int kTariffsPerRun = 5;
 
+// The special commands of the event registers (profiles 0.0.99.98.N.255).
+enum EventRegisterCommand : std::int32_t {
+  kStandardEvents = 0,
+  kRelayControlEvents = 1,
+  kFraudEvents = 2,
+  kGridEvents = 3,
+};
+
 // The totals of the resumed reading: active forward and reverse, Q1 to Q4.
 constexpr sdk::jvx::SimpleCmdID kEnergyResumedCommands[] = {126, 132, 147, 152, 158, 164};
 
@@ -273,6 +281,39 @@ EnergyResumedRegisters Jvx330Service::get_energy_resumed_registers() {
     totals[i].value *= kEnergyMultiplier;
   }
   return totals;
+}
+
+void Jvx330Service::read_event_register(std::int32_t special_command, sdk::jvx::SpecialCmdListener& listener,
+                                        const std::optional<DateTimeRange>& range) {
+  sdk::jvx::SpecialCommandRunner runner;
+  runner.set_client(&client_);
+  sdk::dlms::DlmsWriter access = [](sdk::dlms::DlmsSerializer&) {};
+  if (range) access = sdk::dlms::classes::selectiveDateTime(*range);
+  try {
+    runner.run_special_command(special_command, listener, std::move(access));
+  } catch (const sdk::jvx::NoValuesInBuffer&) {
+    // No event in the window: the register is read, it has no rows.
+  }
+}
+
+void Jvx330Service::get_registers_standard_events(sdk::jvx::SpecialCmdListener& listener,
+                                                  const std::optional<DateTimeRange>& range) {
+  read_event_register(kStandardEvents, listener, range);
+}
+
+void Jvx330Service::get_registers_control_relay_events(sdk::jvx::SpecialCmdListener& listener,
+                                                       const std::optional<DateTimeRange>& range) {
+  read_event_register(kRelayControlEvents, listener, range);
+}
+
+void Jvx330Service::get_registers_fraud_events(sdk::jvx::SpecialCmdListener& listener,
+                                               const std::optional<DateTimeRange>& range) {
+  read_event_register(kFraudEvents, listener, range);
+}
+
+void Jvx330Service::get_registers_grid_events(sdk::jvx::SpecialCmdListener& listener,
+                                              const std::optional<DateTimeRange>& range) {
+  read_event_register(kGridEvents, listener, range);
 }
 
 std::unique_ptr<Jvx330Service> make_jvx330_service(DlmsClient& client) {

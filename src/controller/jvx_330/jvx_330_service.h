@@ -15,6 +15,8 @@
 #include "controller/dlms_kit/cosem_wrappers.h"
 #include "controller/jvx_330/jvx_330_classes.h"
 #include "controller/jvx_330/jvx_330_command_runner.h"
+#include "dlms/classes/profile_generic.h"
+#include "dlms/special_cmd/special_cmd_listener.h"
 
 namespace tvx::jvx_330 {
 
@@ -78,6 +80,9 @@ struct Jvx330EnergyRegister {
 // raw value times 10.
 using EnergyResumedRegisters = std::array<UnitValue, 6>;
 
+// The window of an event-register reading, by the clock column.
+using DateTimeRange = sdk::dlms::classes::SelectiveAccessDateLimits;
+
 class Jvx330Service {
  public:
   explicit Jvx330Service(DlmsClient& client);
@@ -121,6 +126,17 @@ class Jvx330Service {
   // reply's order; nothing partial.
   virtual std::vector<Jvx330EnergyRegister> get_energy_registers();
   virtual EnergyResumedRegisters get_energy_resumed_registers();
+  // The event registers: capture objects, then the rows of `range` (every
+  // row without one), handed to the listener as they arrive. A register
+  // with no row in the window ends after its capture objects.
+  virtual void get_registers_standard_events(sdk::jvx::SpecialCmdListener& listener,
+                                             const std::optional<DateTimeRange>& range);
+  virtual void get_registers_control_relay_events(sdk::jvx::SpecialCmdListener& listener,
+                                                  const std::optional<DateTimeRange>& range);
+  virtual void get_registers_fraud_events(sdk::jvx::SpecialCmdListener& listener,
+                                          const std::optional<DateTimeRange>& range);
+  virtual void get_registers_grid_events(sdk::jvx::SpecialCmdListener& listener,
+                                         const std::optional<DateTimeRange>& range);
 
  protected:
   DlmsClient& client_;
@@ -134,6 +150,9 @@ class Jvx330Service {
   Jvx330CommandRunner runner_;
 
  private:
+  void read_event_register(std::int32_t special_command, sdk::jvx::SpecialCmdListener& listener,
+                           const std::optional<DateTimeRange>& range);
+
   bool connected_ = false;
 };
 

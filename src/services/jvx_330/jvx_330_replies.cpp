@@ -7,6 +7,7 @@
 #include "common/value_unity.h"
 #include "controller/dlms_kit/code_maps.h"
 #include "controller/dlms_kit/reply_fillers.h"
+#include "services/jvx_330/jvx_330_date_time.h"
 #include "utils/commons.pb.h"
 
 namespace tvx::jvx_330 {
@@ -98,10 +99,7 @@ Jvx330GetDateCloseBillingReply make_get_date_close_billing_reply(const Jvx330Met
   Jvx330GetDateCloseBillingReply reply;
   auto* data = reply.mutable_data();
   fill_jvx330_header(header, data->mutable_header());
-  // The family's date message has the common one's fields and numbers.
-  sdk::DateTimeProto common;
-  dlms_kit::fill_date_time_proto(reading, &common);
-  data->mutable_date_time()->ParseFromString(common.SerializeAsString());
+  date_time_to_proto(reading, data->mutable_date_time());
   return reply;
 }
 

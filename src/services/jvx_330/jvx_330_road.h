@@ -7,6 +7,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "call/dlms_data_listener_grpc.h"
@@ -32,9 +33,14 @@ auto with_jvx330_service(runner::DlmsAssociation& session, Body&& body) {
   sdk::dlms::managers::check_dlms_settings(session.settings());
   std::unique_ptr<Jvx330Service> service = make_jvx330_service(session.client());
   try {
-    auto result = body(*service);
-    service->disconnect();
-    return result;
+    if constexpr (std::is_void_v<std::invoke_result_t<Body&, Jvx330Service&>>) {
+      body(*service);
+      service->disconnect();
+    } else {
+      auto result = body(*service);
+      service->disconnect();
+      return result;
+    }
   } catch (const sdk::phy::PhyExceptionTimeout&) {
     throw;
   } catch (const sdk::phy::PhyExceptionCancelled&) {
@@ -66,10 +72,10 @@ grpc::Status refuse_jvx330_rpc(grpc::ServerContextBase& context, grpc::ServerWri
   return fail_jvx330_rpc(context, writer, jvx330_refusal_failure(std::move(text)));
 }
 
-// One Jvx 330 RPC: `body` takes the device service and returns the reply.
-template <typename Reply, typename Body>
-grpc::Status run_jvx330_rpc(grpc::ServerContextBase& context, grpc::ServerWriterInterface<Reply>& writer,
-                            const StandardRequest& info, Body&& body) {
+// One Jvx 330 call over a session: `on_session` takes the DLMS association.
+template <typename Reply, typename OnSession>
+grpc::Status run_jvx330_session(grpc::ServerContextBase& context, grpc::ServerWriterInterface<Reply>& writer,
+                                const StandardRequest& info, OnSession&& on_session) {
   runner::DlmsAssociation::Options options;
   try {
     options = jvx330_association(info);  // a time-out that does not fit the settings is refused
@@ -79,9 +85,24 @@ grpc::Status run_jvx330_rpc(grpc::ServerContextBase& context, grpc::ServerWriter
   if (info.dlms_settings().advanced_log()) {
     options.data_listener = std::make_shared<tvx::services::dlms::DlmsDataListenerGrpc<Reply>>(writer);
   }
-  return runner::run_rpc<runner::DlmsAssociation>(
-      context, writer, jvx330_road(info), options,
-      [&](runner::DlmsAssociation& session) { writer.Write(with_jvx330_service(session, body)); });
+  return runner::run_rpc<runner::DlmsAssociation>(context, writer, jvx330_road(info), options, on_session);
+}
+
+// One Jvx 330 RPC: `body` takes the device service and returns the reply.
+template <typename Reply, typename Body>
+grpc::Status run_jvx330_rpc(grpc::ServerContextBase& context, grpc::ServerWriterInterface<Reply>& writer,
+                            const StandardRequest& info, Body&& body) {
+  return run_jvx330_session(context, writer, info, [&](runner::DlmsAssociation& session) {
+    writer.Write(with_jvx330_service(session, body));
+  });
+}
+
+// One Jvx 330 RPC whose body writes its own replies as the reading goes.
+template <typename Reply, typename Body>
+grpc::Status stream_jvx330_rpc(grpc::ServerContextBase& context, grpc::ServerWriterInterface<Reply>& writer,
+                               const StandardRequest& info, Body&& body) {
+  return run_jvx330_session(context, writer, info,
+                            [&](runner::DlmsAssociation& session) { with_jvx330_service(session, body); });
 }
 
 }  // namespace tvx::jvx_330

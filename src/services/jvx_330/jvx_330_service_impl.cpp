@@ -6,6 +6,7 @@
 #include <string>
 
 #include "controller/jvx_330/jvx_330_exceptions.h"
+#include "services/jvx_330/jvx_330_event_registers.h"
 #include "services/jvx_330/jvx_330_replies.h"
 #include "services/jvx_330/jvx_330_road.h"
 
@@ -147,6 +148,39 @@ grpc::Status Jvx330ServiceImpl::GetEnergyResumedRegisters(grpc::ServerContext* c
   return run_jvx330_rpc(*context, *writer, request->info(), [](Jvx330Service& s) {
     return jv::make_get_energy_resumed_registers_reply(s.get_meter_header(), s.get_energy_resumed_registers());
   });
+}
+
+grpc::Status Jvx330ServiceImpl::GetRegistersStandardEvents(grpc::ServerContext* context,
+                                                           const jv::GetRegistersStandardRequest* request,
+                                                           Writer<jv::RegistersStandardEventsReply>* writer) {
+  return jv::stream_event_register(
+      *context, *writer, *request, jv::EventRegister::standard,
+      [](Jvx330Service& s, auto& listener, const auto& range) { s.get_registers_standard_events(listener, range); });
+}
+
+grpc::Status Jvx330ServiceImpl::GetRegistersFraudEvents(grpc::ServerContext* context,
+                                                        const jv::GetRegistersFraudEventsRequest* request,
+                                                        Writer<jv::RegistersFraudEventsReply>* writer) {
+  return jv::stream_event_register(
+      *context, *writer, *request, jv::EventRegister::fraud,
+      [](Jvx330Service& s, auto& listener, const auto& range) { s.get_registers_fraud_events(listener, range); });
+}
+
+grpc::Status Jvx330ServiceImpl::GetRegistersGridEvents(grpc::ServerContext* context,
+                                                       const jv::GetRegistersGridEventsRequest* request,
+                                                       Writer<jv::RegistersGridEventsReply>* writer) {
+  return jv::stream_event_register(
+      *context, *writer, *request, jv::EventRegister::grid,
+      [](Jvx330Service& s, auto& listener, const auto& range) { s.get_registers_grid_events(listener, range); });
+}
+
+grpc::Status Jvx330ServiceImpl::GetRegistersControlRelayEvents(grpc::ServerContext* context,
+                                                               const jv::GetRegistersControlRelayRequest* request,
+                                                               Writer<jv::RegistersControlRelayReply>* writer) {
+  return jv::stream_event_register(*context, *writer, *request, jv::EventRegister::control_relay,
+                                   [](Jvx330Service& s, auto& listener, const auto& range) {
+                                     s.get_registers_control_relay_events(listener, range);
+                                   });
 }
 
 grpc::Status Jvx330ServiceImpl::GetInstallationCode(grpc::ServerContext* context,

@@ -47,6 +47,18 @@ class Jvx330ServiceImpl final : public tvx::Jvx330::Service {
   grpc::Status GetEnergyResumedRegisters(grpc::ServerContext* context,
                                          const tvx::jvx_330::EnergyResumedRegistersRequest* request,
                                          Writer<tvx::jvx_330::EnergyResumedRegistersReply>* writer) override;
+  grpc::Status GetRegistersStandardEvents(grpc::ServerContext* context,
+                                          const tvx::jvx_330::GetRegistersStandardRequest* request,
+                                          Writer<tvx::jvx_330::RegistersStandardEventsReply>* writer) override;
+  grpc::Status GetRegistersFraudEvents(grpc::ServerContext* context,
+                                       const tvx::jvx_330::GetRegistersFraudEventsRequest* request,
+                                       Writer<tvx::jvx_330::RegistersFraudEventsReply>* writer) override;
+  grpc::Status GetRegistersGridEvents(grpc::ServerContext* context,
+                                      const tvx::jvx_330::GetRegistersGridEventsRequest* request,
+                                      Writer<tvx::jvx_330::RegistersGridEventsReply>* writer) override;
+  grpc::Status GetRegistersControlRelayEvents(grpc::ServerContext* context,
+                                              const tvx::jvx_330::GetRegistersControlRelayRequest* request,
+                                              Writer<tvx::jvx_330::RegistersControlRelayReply>* writer) override;
   grpc::Status GetInstallationCode(grpc::ServerContext* context,
                                    const tvx::jvx_330::Jvx330GetInstallationCodeRequest* request,
                                    Writer<tvx::jvx_330::Jvx330GetInstallationCodeReply>* writer) override;
