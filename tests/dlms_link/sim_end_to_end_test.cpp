@@ -195,6 +195,39 @@ TEST(SimulatorEndToEnd, LateAnswerOfAnEarlierCallIsNeverTakenForTheNextOne) {
   }
 }
 
+// A meter behind a gateway over HDLC: the association goes in UI frames (the
+// gateway prefix asks for them), then requests go numbered, or unnumbered
+// when the client is told to, in any order. After each UI exchange both ends
+// number the next I-frames from N(S) 1: nothing is out of sequence, nothing
+// is sent twice.
+TEST(SimulatorEndToEnd, NumberedFramesFollowUnnumberedOnesBehindAGateway) {
+  SimProcess sim({"--pty", "--gateway", "MTR0001234"});
+  ASSERT_FALSE(sim.ready().empty());
+  link_layer::PhyHandle phy = open_pty(sim.where());
+  DlmsClientSettings settings = lls_settings(1);
+  settings.set_gateway(true);
+  settings.set_meter_serial_number("MTR0001234");
+  settings.set_number_of_retries(1);
+  Session session(phy, settings);
+  try {
+    session.stack.client->connect();
+    for (const bool unnumbered : {false, false, true, false, true, true, false}) {
+      session.stack.client->set_unnumbered_frames(unnumbered);
+      EXPECT_EQ(session.read_clock().size(), 12u) << unnumbered;
+    }
+    session.stack.client->disconnect();
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << e.what();
+  }
+  EXPECT_TRUE(sim.saw("EVENT disconnected"));
+  EXPECT_FALSE(sim.saw("EVENT sequence", std::chrono::seconds(0)));
+  EXPECT_FALSE(sim.saw("EVENT repeat", std::chrono::seconds(0)));
+  EXPECT_FALSE(sim.saw("EVENT gateway_mismatch", std::chrono::seconds(0)));
+  if (HasFailure()) {
+    for (const auto& text : sim.lines()) ADD_FAILURE() << text;
+  }
+}
+
 // HLS mechanisms 2 to 4 answer the meter's challenge with the configured
 // secret; without one nothing is sent at all (no all-zero secret).
 TEST(SimulatorEndToEnd, HlsUsesTheConfiguredSecretAndNeverZeros) {

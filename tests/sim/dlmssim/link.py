@@ -114,7 +114,7 @@ class HdlcServer(GatewayMixin):
         if kind == "DISC":
             return self.on_disc(frame)
         if kind == "UI":
-            return self.on_information(frame, numbered=False)
+            return self.on_unnumbered(frame)
         if not self.connected:
             return [Reply(self.reply_frame(frame, hdlc.DM | hdlc.POLL_FINAL), "dm")]
         if kind == "I":
@@ -167,6 +167,18 @@ class HdlcServer(GatewayMixin):
         info = bytes(self.rx_segments) + frame.info
         self.rx_segments = bytearray()
         return self.on_information(replace(frame, info=info), numbered=True)
+
+    def on_unnumbered(self, frame: Frame) -> list:
+        """A UI exchange takes the place of the link's first numbered exchange:
+        after it the client numbers its next I-frame N(S) 1, and takes the
+        meter's next I-frame as N(S) 1 once it has counted the UI answer."""
+        self.vr, self.vs = 1, 0
+        self.last_reply = self.last_request = None
+        self.tx_segments, self.rx_segments = [], bytearray()
+        replies = self.on_information(frame, numbered=False)
+        if replies:
+            self.vs = 1
+        return replies
 
     def on_rr(self, frame: Frame) -> list:
         if self.last_reply is not None and frame.nr != self.vs:
