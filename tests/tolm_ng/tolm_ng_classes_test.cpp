@@ -84,6 +84,10 @@ json meter_objects() {
   objects.push_back(refused(3, "1.0.15.8.1.255", {{"u32", 1}}));
   objects.push_back(object(3, "1.0.81.7.51.255", {{"u16", 1205}}));
   objects.push_back(object(3, "1.0.0.9.12.255", {{"u16", 30}}));
+  // Identification: a model that differs from "3Z4E0" only in letter case.
+  objects.push_back(object(1, "0.0.96.1.137.255", {{"visible", "3z4e0"}}));
+  objects.push_back(object(1, "0.0.96.1.0.255", {{"octets", "544E47"}}));
+  objects.push_back(object(1, "0.0.96.1.146.255", {{"octets", "0A0B"}}));
   return {{"objects", objects}};
 }
 
@@ -98,6 +102,13 @@ std::string set_value(SimSession& session, const std::string& ln, int attribute 
     return at == std::string::npos ? "" : line.substr(at + 7, line.find(' ', at + 7) - at - 7);
   }
   return "";
+}
+
+// The session's settings with the shortest wait for a silent meter.
+sdk::dlms::DlmsClientSettings quick_settings() {
+  sdk::dlms::DlmsClientSettings settings = SimSession::lls_settings();
+  settings.set_response_timeout(1);
+  return settings;
 }
 
 bool sent_contains(SimSession& session, const Bytes& needle) {
@@ -265,9 +276,62 @@ TEST_F(TolmNgMixins, RegisterGettersByForm) {
 }
 
 TEST_F(TolmNgMixins, ASilentMeterIsNeverARegistersNaN) {
+  session.open(quick_settings());
+  client().connect();
   TolmNgClass3 registers(&client());
   ASSERT_EQ(session.sim.ask("FAULT silence:on=get,count=0", "OK"), "OK");
   EXPECT_THROW(registers.read_register("1.0.15.7.0.255", RegisterForm::Text), sdk::phy::PhyExceptionTimeout);
+}
+
+TEST_F(TolmNgMixins, HeaderFieldsAndTheirFixedTexts) {
+  TolmNgService ng(client(), kTolmNgMeter);
+  EXPECT_EQ(ng.get_header().model, "");  // nothing read before read_header
+  ng.read_header();
+  const TolmNgHeader& header = ng.get_header();
+  EXPECT_EQ(header.date, "05/03/2024");
+  EXPECT_EQ(header.time.size(), 8u);
+  EXPECT_EQ(header.model, "3z4e0");
+  EXPECT_EQ(header.model_code, 0);  // letter case counts
+  EXPECT_EQ(header.serial_number, "TNG");
+  EXPECT_EQ(header.version, "0A0B");
+  EXPECT_EQ(header.firmware_version, "-");  // refused
+  // The Tolm TM reads both versions from 1.1.0.2.0.255, which this meter
+  // lacks: both empty, the rest read as on a Tolm NG.
+  TolmTmService tm(client());
+  tm.read_header();
+  EXPECT_EQ(tm.get_header().version, "");
+  EXPECT_EQ(tm.get_header().firmware_version, "");
+  EXPECT_EQ(tm.get_header().serial_number, "TNG");
+  EXPECT_EQ(tm.get_meter_type(), kTolmTmMeter);
+}
+
+TEST(TolmNgConnection, ASecondConnectSendsNothingAndATimedOutOneCanBeRetried) {
+  SimSession session{meter_objects(), true};
+  ASSERT_TRUE(session.ready());
+  session.open(quick_settings());
+  TolmNgService service(session.client(), kTolmNgMeter);
+  ASSERT_EQ(session.sim.ask("FAULT silence:on=aare,count=0", "OK"), "OK");
+  EXPECT_THROW(service.connect(), sdk::phy::PhyExceptionTimeout);
+  ASSERT_EQ(session.sim.ask("CLEAR", "OK"), "OK");
+  service.connect();  // the time-out left the service unconnected
+  const auto sent = session.phy_listener->sent;
+  service.connect();
+  EXPECT_EQ(session.phy_listener->sent, sent);
+  EXPECT_EQ(service.get_date_time().gmt, -1);
+  service.disconnect();
+  service.disconnect();  // the link is gone already: returns normally
+}
+
+TEST(TolmNgIdentity, ModelCodesAndTheCrcRange) {
+  const std::vector<std::pair<std::string, int>> models = {
+      {"1Z2I0", 1}, {"1Z3I0", 2}, {"2V3E0", 3}, {"3D4O0", 4},  {"2R3E0", 5},
+      {"3Z4E0", 6}, {"3V4O0", 7}, {"3z4e0", 0}, {"1Z2I0 ", 0}, {"", 0},
+  };
+  for (const auto& [model, code] : models) EXPECT_EQ(parse_model_code(model), code) << '"' << model << '"';
+  EXPECT_EQ(firmware_crc_length("XR44176V02R001M007(24020417)"), 0x7FFFBu);
+  EXPECT_EQ(firmware_crc_length("XR44173V03R001M008 and more"), 0x7FFFBu);  // the first 18 characters decide
+  EXPECT_EQ(firmware_crc_length("XR44173V03R001M00"), 0x7FFFFu);
+  EXPECT_EQ(firmware_crc_length("XR44176V02R001M009(24020417)"), 0x7FFFFu);
 }
 
 // ---- tables without a meter ----
