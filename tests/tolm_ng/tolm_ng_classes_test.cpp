@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "controller/dlms_kit/object_failures.h"
 #include "controller/tolm_ng/tolm_ng_classes.h"
 #include "controller/tolm_ng/tolm_ng_exceptions.h"
 #include "controller/tolm_ng/tolm_ng_registers.h"
@@ -335,6 +336,22 @@ TEST(TolmNgIdentity, ModelCodesAndTheCrcRange) {
 }
 
 // ---- tables without a meter ----
+
+TEST(TolmNgPlaceholders, OnlyTheObjectsOwnFailureGivesThePlaceholder) {
+  using tvx::dlms_kit::read_or;
+  const auto placeholder = [] { return std::string("NaN"); };
+  const auto raising = [](auto failure) { return [failure]() -> std::string { throw failure; }; };
+  // The meter's refusal of the object and a value that does not decode.
+  EXPECT_EQ(read_or<std::string>(raising(sdk::dlms::DlmsException::from_data_access_result(3)), placeholder), "NaN");
+  EXPECT_EQ(read_or<std::string>(raising(sdk::dlms::DlmsException(sdk::dlms::kInvalidTag)), placeholder), "NaN");
+  EXPECT_EQ(read_or<std::string>(raising(sdk::dlms::DlmsParserInternalError()), placeholder), "NaN");
+  // A silent or lost link, a cancelled call, a refused association pass.
+  EXPECT_THROW(read_or<std::string>(raising(sdk::phy::PhyExceptionTimeout()), placeholder),
+               sdk::phy::PhyExceptionTimeout);
+  EXPECT_THROW(read_or<std::string>(raising(sdk::phy::PhyExceptionCancelled()), placeholder),
+               sdk::phy::PhyExceptionCancelled);
+  EXPECT_THROW(read_or<std::string>(raising(sdk::dlms::DlmsException(9)), placeholder), sdk::dlms::DlmsException);
+}
 
 TEST(TolmNgTables, UnitNamesAndDescriptorMakers) {
   EXPECT_EQ(tolm_ng_unity_name(0), "A");

@@ -101,8 +101,7 @@ void TolmNgClass1::reset_power_quality_readings(std::uint8_t option) {
 }
 
 std::uint32_t TolmNgClass1::get_meter_firmware_crc(std::uint32_t start_address, std::uint32_t end_address) {
-  // Selector 1 then the range {start, end}: the meter reads its access
-  // parameters after a selector byte, as every selective GET carries one.
+  // Access selector 1, then the range {start, end} as its parameters.
   constexpr std::uint8_t kRangeSelector = 1;
   const auto access = [start_address, end_address](sdk::dlms::DlmsSerializer& s) {
     s.write_length(kRangeSelector);
