@@ -213,6 +213,33 @@ def no_register_read(case, replies, events):
     case.assertFalse([f for name, f in events if name == "get" and f.get("ln", "").startswith("0.0.99.98.")])
 
 
+# The simulator's disconnect control (connected, mode 4), limiter (5000 and
+# 2000 W, 15 and 5 minutes) and reconnection settings.
+LIMITS = "data.infos.limit_charge_configuration."
+RECONNECTION = "data.infos.relay_reconnection_parameters."
+RELAY_CONTROL = {
+    "data.infos.relay_control_parameters.relay_state": 1, "data.infos.relay_control_parameters.control_relay_state": 1,
+    "data.infos.relay_control_parameters.control_relay_mode": 5,
+    LIMITS + "power_limit_for_normal_mode.value": "5000", LIMITS + "power_limit_for_normal_mode.unity": 16,
+    LIMITS + "power_limit_for_emergency_credit.value": "2000", LIMITS + "time_to_exceed_power_limit.value": "15",
+    LIMITS + "time_to_exceed_power_limit.unity": 18, LIMITS + "time_to_restore_below_power_limit.value": "5",
+    RECONNECTION + "number_of_consecutive_reclosures_normal": "3",
+    RECONNECTION + "intermediate_waiting_time_for_reclosure_normal": "60", RECONNECTION + "final_relay_state_normal": 2,
+    RECONNECTION + "number_of_consecutive_reclosures_emergency": "2",
+    RECONNECTION + "intermediate_waiting_time_for_reclosure_emergency": "120",
+    RECONNECTION + "final_relay_state_emergency": 1, RECONNECTION + "final_waiting_time_for_reclosure": "300",
+}
+
+
+def limiter_reads(threshold_attributes):
+    """The limiter's attributes read in order: magnitude, the two thresholds
+    (emergency first), the two durations."""
+    def check(case, replies, events):
+        seen = [f["attr"] for name, f in events if name == "get" and f.get("ln") == "0.0.17.0.0.255"]
+        case.assertEqual(seen, ["2"] + threshold_attributes + ["6", "7"])
+    return check
+
+
 def refused(text_fragment):
     def check(case, replies, events):
         case.assertIn(text_fragment, replies[-1].std.jvx_330_exception.message)
@@ -310,6 +337,20 @@ ROWS = [
         event_request("GetRegistersStandardRequest", 3, (("01", "01", "2023", "00", "00", "00"),
                                                          ("31", "01", "2023", "00", "00", "00"))),
         send_callbacks=False, expect=Expect(frames=False, replies=2, result={"oneof:resp": "capture_object"})),
+    Row("GetRelayControlParameters gives states, mode, the power limits and the reconnection settings",
+        "GetRelayControlParameters", plain("GetRelayControlParametersRequest"),
+        expect=Expect(frames=True, replies=1, result=dict(RELAY_CONTROL, **{
+            "data.infos.limit_charge_configuration.measure_magnitude": 1,  # FORWARD_ACTIVE_POWER
+            "data.header.serial_number": "33000042"}), check=limiter_reads(["5", "4"]))),
+    Row("a limiter watching the phase current has its thresholds read in the current form (long-unsigned)",
+        "GetRelayControlParameters", plain("GetRelayControlParametersRequest"),
+        sim=SimState(commands=[
+            'VALUE 0.0.17.0.0.255 2 {"struct": [{"u16": 3}, {"octets": "010080e200ff"}, {"i8": 2}]}',
+            'VALUE 0.0.17.0.0.255 4 {"u16": 325}', 'VALUE 0.0.17.0.0.255 5 {"u16": 100}']),
+        expect=Expect(frames=True, replies=1, result={
+            LIMITS + "measure_magnitude": 5, LIMITS + "power_limit_for_normal_mode.value": "325",
+            LIMITS + "power_limit_for_normal_mode.unity": 1, LIMITS + "power_limit_for_emergency_credit.value": "100"},
+            check=limiter_reads(["5", "4"]))),
     Row("GetPasswordExpiration gives the meter's date-time", "GetPasswordExpiration",
         plain("Jvx330GetPasswordExpirationRequest"), expect=Expect(frames=True, replies=1, result=dict(HEADER, **{
             "data.date_time.date.day": "31", "data.date_time.date.month": "12", "data.date_time.date.year": "2025",
@@ -388,6 +429,10 @@ class Jvx330Jvx130Identity(TableCase):
     SERVICE, PROTO_DIRS, MODULES, TRANSPORTS = Jvx330.SERVICE, Jvx330.PROTO_DIRS, Jvx330.MODULES, ("pty",)
     SIM = SimSpec([os.path.join(SIM_DIR, "dlms_sim.py"), "--objects", os.path.join(TABLES, "jvx_330_jvx130.json")])
     ROWS = variant_rows("XR33123V07R059M001(25061208)", "3300", Row(
+        "its limiter watching the phase current still has its thresholds read in the power form",
+        "GetRelayControlParameters", plain("GetRelayControlParametersRequest"), transports=("pty",),
+        expect=Expect(frames=True, replies=1, result=dict(RELAY_CONTROL, **{
+            LIMITS + "measure_magnitude": 5}), check=limiter_reads(["5", "4"]))), Row(
         "a meter refusing the close: could not close billing yet", "ExecCloseBilling",
         plain("Jvx330ExecCloseBillingRequest"), transports=("pty",),
         expect=Expect(frames=True, replies=1, result={RESULT: 273}, events=["set"])), Row(

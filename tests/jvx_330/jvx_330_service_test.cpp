@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controller/jvx_330/jvx_330_service.h"
+#include "services/jvx_330/jvx_330_code_maps.h"
 #include "services/jvx_330/jvx_330_replies.h"
 
 namespace {
@@ -137,6 +138,29 @@ TEST(Jvx330Replies, RegisterUnitsOfTheDeviceTable) {
   jv::ValueUnityProto net;
   jv::fill_jvx330_value_unity_u32({static_cast<std::uint32_t>(-70), 24, 1, true}, &net);
   EXPECT_EQ(net.value(), "-70");
+}
+
+TEST(Jvx330Replies, RelayControlCodesAndTheirUnknowns) {
+  namespace jv = tvx::jvx_330;
+  EXPECT_EQ(jv::relay_state_from_device(1), jv::CONNECTED);
+  EXPECT_EQ(jv::relay_state_from_device(0), jv::DISCONNECTED);
+  EXPECT_EQ(jv::relay_state_from_device(2), jv::UNKNOWN_STATE);
+  EXPECT_EQ(jv::relay_control_state_from_device(0), jv::STATE_DISCONNECTED);  // not STATE_CONNECTED
+  EXPECT_EQ(jv::relay_control_state_from_device(2), jv::STATE_READY);
+  EXPECT_EQ(jv::relay_control_state_from_device(3), jv::UNKNOWN_CONTROL_STATE);
+  EXPECT_EQ(jv::relay_control_mode_from_device(6), jv::MODE_6);
+  EXPECT_EQ(jv::relay_control_mode_from_device(7), jv::UNKNOWN_MODE);
+  EXPECT_EQ(jv::measure_magnitude_from_device(3), jv::MAXIMUM_ACTIVE_POWER_IN_ONE_PHASE);
+  EXPECT_EQ(jv::measure_magnitude_from_device(6), jv::UNKNOWN_MEASURE_MAGNITUDE);
+  EXPECT_EQ(jv::final_state_from_device(1), jv::FINAL_STATE_READY_FOR_CONNECTION);
+  EXPECT_EQ(jv::final_state_from_device(2), jv::UNKNOWN_FINAL_STATE);
+
+  // A reading without its reconnection block is no reply.
+  jv::Jvx330RelayControlParameters partial;
+  partial.monitored_value = 0;
+  partial.threshold_normal = jv::UnitValue{};
+  partial.threshold_emergency = jv::UnitValue{};
+  EXPECT_THROW(jv::make_get_relay_control_parameters_reply({}, partial), std::bad_optional_access);
 }
 
 }  // namespace

@@ -50,6 +50,21 @@ enum EventRegisterCommand : std::int32_t {
   kGridEvents = 3,
 };
 
+// The relay-control rows of the command table.
+enum RelayControlCommand : sdk::jvx::SimpleCmdID {
+  kRelayConnectionParameters = 7,
+  kOutputState = 216,
+  kControlState = 217,
+  kControlMode = 218,
+  kMonitoredValue = 219,
+  kThresholdNormal = 220,
+  kThresholdNormalCurrent = 221,
+  kThresholdEmergency = 222,
+  kThresholdEmergencyCurrent = 223,
+  kMinOverThresholdDuration = 224,
+  kMinUnderThresholdDuration = 225,
+};
+
 // The totals of the resumed reading: active forward and reverse, Q1 to Q4.
 constexpr sdk::jvx::SimpleCmdID kEnergyResumedCommands[] = {126, 132, 147, 152, 158, 164};
 
@@ -258,6 +273,36 @@ RelayState Jvx330Service::get_relay_status() {
   state.control_state = class70_.get_control_state();
   state.output_state = class70_.get_output_state();
   return state;
+}
+
+template <typename ReadThresholds>
+Jvx330RelayControlParameters Jvx330Service::read_relay_control_parameters(ReadThresholds&& read_thresholds) {
+  Jvx330RelayControlParameters result;
+  result.output_state = runner_.read_command<bool>(kOutputState) ? 1 : 0;
+  result.control_state = runner_.read_command<std::uint8_t>(kControlState);
+  result.control_mode = runner_.read_command<std::uint8_t>(kControlMode);
+  result.monitored_value = runner_.read_command<sdk::jvx::MeasureMagnitude>(kMonitoredValue);
+  read_thresholds(result);
+  result.min_over_threshold_duration = runner_.read_with_unit(kMinOverThresholdDuration);
+  result.min_under_threshold_duration = runner_.read_with_unit(kMinUnderThresholdDuration);
+  result.reconnection = runner_.read_command<sdk::jvx::RelayConnectionParameters>(kRelayConnectionParameters);
+  return result;
+}
+
+Jvx330RelayControlParameters Jvx330Service::get_relay_control_parameters() {
+  return read_relay_control_parameters([this](Jvx330RelayControlParameters& result) {
+    // A limiter watching the phase current keeps its thresholds as currents.
+    const bool current = result.monitored_value == sdk::jvx::kMeasureMagnitude128226;
+    result.threshold_emergency = runner_.read_with_unit(current ? kThresholdEmergencyCurrent : kThresholdEmergency);
+    result.threshold_normal = runner_.read_with_unit(current ? kThresholdNormalCurrent : kThresholdNormal);
+  });
+}
+
+Jvx330RelayControlParameters Jvx130Service::get_relay_control_parameters() {
+  return read_relay_control_parameters([this](Jvx330RelayControlParameters& result) {
+    result.threshold_emergency = runner_.read_with_unit(kThresholdEmergency);
+    result.threshold_normal = runner_.read_with_unit(kThresholdNormal);
+  });
 }
 
 std::vector<Jvx330EnergyRegister> Jvx330Service::get_energy_registers() {

@@ -16,6 +16,7 @@
 #include "controller/jvx_330/jvx_330_classes.h"
 #include "controller/jvx_330/jvx_330_command_runner.h"
 #include "dlms/classes/profile_generic.h"
+#include "dlms/jvx/special_values.h"
 #include "dlms/special_cmd/special_cmd_listener.h"
 
 namespace tvx::jvx_330 {
@@ -80,6 +81,19 @@ struct Jvx330EnergyRegister {
 // raw value times 10.
 using EnergyResumedRegisters = std::array<UnitValue, 6>;
 
+// The relay and load-limit settings as read.
+struct Jvx330RelayControlParameters {
+  std::uint8_t output_state = 0;   // 1 connected
+  std::uint8_t control_state = 0;  // 0 disconnected, 1 connected, 2 ready for reconnection
+  std::uint8_t control_mode = 0;
+  std::optional<std::int32_t> monitored_value;  // the limiter's magnitude code
+  std::optional<UnitValue> threshold_normal;
+  std::optional<UnitValue> threshold_emergency;
+  std::optional<UnitValue> min_over_threshold_duration;
+  std::optional<UnitValue> min_under_threshold_duration;
+  std::optional<sdk::jvx::RelayConnectionParameters> reconnection;
+};
+
 // The window of an event-register reading, by the clock column.
 using DateTimeRange = sdk::dlms::classes::SelectiveAccessDateLimits;
 
@@ -122,6 +136,10 @@ class Jvx330Service {
   virtual void exec_opened_or_closed_relay(RelayOperation operation);
   // The control state first, then the output state.
   virtual RelayState get_relay_status();
+  // The disconnect control's states and mode, the limiter's magnitude, its
+  // thresholds (the current form when it watches the phase current, else
+  // the power form) and durations, and the reconnection settings.
+  virtual Jvx330RelayControlParameters get_relay_control_parameters();
   // Sixty registers, total and tariffs 1 to 4 of each quantity in the
   // reply's order; nothing partial.
   virtual std::vector<Jvx330EnergyRegister> get_energy_registers();
@@ -149,6 +167,11 @@ class Jvx330Service {
   Jvx330MeterHeader header_;
   Jvx330CommandRunner runner_;
 
+ protected:
+  // The relay-control reading with the thresholds read by `read_thresholds`.
+  template <typename ReadThresholds>
+  Jvx330RelayControlParameters read_relay_control_parameters(ReadThresholds&& read_thresholds);
+
  private:
   void read_event_register(std::int32_t special_command, sdk::jvx::SpecialCmdListener& listener,
                            const std::optional<DateTimeRange>& range);
@@ -161,6 +184,8 @@ class Jvx330Service {
 class Jvx130Service : public Jvx330Service {
  public:
   using Jvx330Service::Jvx330Service;
+  // The thresholds always in their power form, whatever the magnitude.
+  Jvx330RelayControlParameters get_relay_control_parameters() override;
 };
 
 // Replaces the fiscal page operation.

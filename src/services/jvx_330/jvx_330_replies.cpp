@@ -7,6 +7,7 @@
 #include "common/value_unity.h"
 #include "controller/dlms_kit/code_maps.h"
 #include "controller/dlms_kit/reply_fillers.h"
+#include "services/jvx_330/jvx_330_code_maps.h"
 #include "services/jvx_330/jvx_330_date_time.h"
 #include "utils/commons.pb.h"
 
@@ -183,6 +184,57 @@ EnergyResumedRegistersReply make_get_energy_resumed_registers_reply(const Jvx330
   for (std::size_t i = 0; i < totals.size(); ++i) {
     sdk::common::fill_value_unity_string(totals[i].value, totals[i].unit, *fields[i]);
   }
+  return reply;
+}
+
+namespace {
+
+constexpr std::int32_t kMinutesUnit = 20;  // the device-layer unit code of minutes
+
+void fill_limit(const UnitValue& reading, std::int32_t unit, sdk::ValueUnityProto* out) {
+  sdk::common::fill_value_unity_string(reading.value, unit, *out);
+}
+
+}  // namespace
+
+GetRelayControlParametersReply make_get_relay_control_parameters_reply(const Jvx330MeterHeader& header,
+                                                                       const Jvx330RelayControlParameters& reading) {
+  GetRelayControlParametersReply reply;
+  auto* data = reply.mutable_data();
+  fill_jvx330_header(header, data->mutable_header());
+  auto* infos = data->mutable_infos();
+  auto* relay = infos->mutable_relay_control_parameters();
+  relay->set_relay_state(relay_state_from_device(reading.output_state));
+  relay->set_control_relay_state(relay_control_state_from_device(reading.control_state));
+  relay->set_control_relay_mode(relay_control_mode_from_device(reading.control_mode));
+
+  auto* limits = infos->mutable_limit_charge_configuration();
+  limits->set_measure_magnitude(measure_magnitude_from_device(reading.monitored_value.value()));
+  const UnitValue& normal = reading.threshold_normal.value();
+  fill_limit(normal, normal.unit, limits->mutable_power_limit_for_normal_mode());
+  const UnitValue& emergency = reading.threshold_emergency.value();
+  fill_limit(emergency, emergency.unit, limits->mutable_power_limit_for_emergency_credit());
+  if (reading.min_over_threshold_duration) {
+    fill_limit(*reading.min_over_threshold_duration, kMinutesUnit, limits->mutable_time_to_exceed_power_limit());
+  }
+  if (reading.min_under_threshold_duration) {
+    fill_limit(*reading.min_under_threshold_duration, kMinutesUnit,
+               limits->mutable_time_to_restore_below_power_limit());
+  }
+
+  const sdk::jvx::RelayConnectionParameters& block = reading.reconnection.value();
+  auto* reconnection = infos->mutable_relay_reconnection_parameters();
+  reconnection->set_number_of_consecutive_reclosures_normal(
+      fmt::format("{:d}", block.number_of_consecutive_reclosures_normal));
+  reconnection->set_intermediate_waiting_time_for_reclosure_normal(
+      fmt::format("{:d}", block.intermediate_waiting_time_for_reclosure_normal));
+  reconnection->set_final_relay_state_normal(final_state_from_device(block.final_relay_state_normal));
+  reconnection->set_number_of_consecutive_reclosures_emergency(
+      fmt::format("{:d}", block.number_of_consecutive_reclosures_emergency));
+  reconnection->set_intermediate_waiting_time_for_reclosure_emergency(
+      fmt::format("{:d}", block.intermediate_waiting_time_for_reclosure_emergency));
+  reconnection->set_final_relay_state_emergency(final_state_from_device(block.final_relay_state_emergency));
+  reconnection->set_final_waiting_time_for_reclosure(fmt::format("{:d}", block.final_waiting_time_for_reclosure));
   return reply;
 }
 

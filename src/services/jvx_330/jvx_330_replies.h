@@ -9,6 +9,7 @@
 #include "jvx_330/commands/get_installation_code.pb.h"
 #include "jvx_330/commands/get_password_expiration.pb.h"
 #include "jvx_330/commands/get_relay_status.pb.h"
+#include "jvx_330/commands/relay_control_parameters.pb.h"
 #include "jvx_330/commands/set_cmds_default_response.pb.h"
 
 namespace tvx::jvx_330 {
@@ -45,5 +46,12 @@ GetEnergyRegistersReply make_get_energy_registers_reply(const Jvx330MeterHeader&
 // The six totals in the member `params`, units through the common table.
 EnergyResumedRegistersReply make_get_energy_resumed_registers_reply(const Jvx330MeterHeader& header,
                                                                     const EnergyResumedRegisters& totals);
+
+// The states and mode through their maps; the limits with their units
+// (the two durations in minutes); the reconnection settings as texts. A
+// reading without its magnitude, limits or reconnection block raises
+// std::bad_optional_access rather than answering without them.
+GetRelayControlParametersReply make_get_relay_control_parameters_reply(const Jvx330MeterHeader& header,
+                                                                       const Jvx330RelayControlParameters& reading);
 
 }  // namespace tvx::jvx_330

@@ -183,6 +183,14 @@ grpc::Status Jvx330ServiceImpl::GetRegistersControlRelayEvents(grpc::ServerConte
                                    });
 }
 
+grpc::Status Jvx330ServiceImpl::GetRelayControlParameters(grpc::ServerContext* context,
+                                                          const jv::GetRelayControlParametersRequest* request,
+                                                          Writer<jv::GetRelayControlParametersReply>* writer) {
+  return run_jvx330_rpc(*context, *writer, request->info(), [](Jvx330Service& s) {
+    return jv::make_get_relay_control_parameters_reply(s.get_meter_header(), s.get_relay_control_parameters());
+  });
+}
+
 grpc::Status Jvx330ServiceImpl::GetInstallationCode(grpc::ServerContext* context,
                                                     const jv::Jvx330GetInstallationCodeRequest* request,
                                                     Writer<jv::Jvx330GetInstallationCodeReply>* writer) {
