@@ -1,5 +1,6 @@
 #include "server/server.h"
 
+#include "call/dlms_stack_context.h"
 #include "common/dlms_server_settings.h"
 #include "common/reserved_counters.h"
 #include "dlms/client/ciphering.h"
@@ -146,7 +147,7 @@ void configure_dlms(const std::filesystem::path& config_path) {
   settings.tolm_ng_fallback_hls_secret = sdk::common::SecretText(config.get(kTolmNgFallbackHlsSecretKey, ""));
   settings.tolm_ng_fallback_ek = sdk::common::SecretText(config.get(kTolmNgFallbackEkKey, ""));
   sdk::common::set_dlms_server_settings(settings);
-  sdk::dlms::InvocationCounterStore::process_wide().set_reservations(
+  tvx::call::server_counter_store().set_reservations(
       std::make_shared<sdk::common::CounterStateFile>(config_path.parent_path() / kDlmsCounterStateFileName));
 }
 

@@ -54,6 +54,7 @@ class RecordingSleeper : public sdk::dlms::link_layer::Sleeper {
 struct ParamsHolder {
   sdk::dlms::DlmsClientSettings settings;
   sdk::dlms::DlmsClientParams params{settings, nullptr};
+  sdk::dlms::InvocationCounterStore counters;
 };
 
 class FakeClient : private ParamsHolder, public sdk::dlms::DlmsClient {
@@ -61,7 +62,7 @@ class FakeClient : private ParamsHolder, public sdk::dlms::DlmsClient {
   // Reply blocks of a GET (or the data of a SET/ACTION); may throw to fail the request.
   using Responder = std::function<sdk::dlms::ReplyBlocks(const Request&)>;
 
-  FakeClient() : sdk::dlms::DlmsClient(nullptr, params) {}
+  FakeClient() : sdk::dlms::DlmsClient(nullptr, params, ParamsHolder::settings, counters) {}
 
   void connect() override { ++connects; }
   void disconnect() override { ++disconnects; }

@@ -58,6 +58,7 @@ struct SimSession {
   std::shared_ptr<CountingPhyListener> phy_listener = std::make_shared<CountingPhyListener>();
   sdk::dlms::link_layer::PhyHandle phy;
   sdk::dlms::DlmsDataListenerSlot data_listener = std::make_shared<sdk::dlms::DlmsDataListenerEmpty>();
+  sdk::dlms::InvocationCounterStore counters;
   sdk::dlms::managers::DlmsStack stack;
 
   // With `events` the simulator prints its EVENT lines (what it was sent).
@@ -88,6 +89,7 @@ struct SimSession {
     tcp.read_window_ms = 5;  // each read lasts its window: keep it short
     phy = sdk::phy::make_phy_tcp(tcp, phy_listener, std::make_shared<NeverCancelled>());
     sdk::dlms::managers::ManagerOptions options;
+    options.counters = &counters;
     options.hdlc.client_address = sdk::dlms::managers::reading_public_or_management_client;
     sdk::dlms::managers::build_dlms_stack(stack, phy, settings, data_listener, options);
   }

@@ -534,7 +534,8 @@ TEST(Client, MissingKeysOrSecretAreRefusedBeforeAnythingIsSent) {
     DlmsDataListenerSlot slot = std::make_shared<DlmsDataListenerEmpty>();
     DlmsClientParams params(settings, &slot);
     ScriptedLink link;
-    DlmsClient client(&link, params);
+    InvocationCounterStore counters;
+    DlmsClient client(&link, params, DlmsClientSettings(), counters);
     Refusal refused = kNone;
     try {
       client.application_layer().check_credentials();
@@ -553,7 +554,8 @@ TEST(Client, MissingKeysOrSecretAreRefusedBeforeAnythingIsSent) {
   DlmsDataListenerSlot slot = std::make_shared<DlmsDataListenerEmpty>();
   DlmsClientParams params(hls, &slot);
   ScriptedLink link;
-  DlmsClient client(&link, params);
+  InvocationCounterStore counters;
+  DlmsClient client(&link, params, DlmsClientSettings(), counters);
   EXPECT_THROW(client.connect(), DlmsSettingsErrorInvalidHlsSecret);
   EXPECT_EQ(link.connects, 0);
   EXPECT_TRUE(link.sent.empty());

@@ -2,6 +2,9 @@
 #include "dlms/managers/dlms_device_manager.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "dlms/dlms_exception.h"
 #include "frame_builder.h"
@@ -23,6 +26,14 @@ struct FakeService {
   int connects = 0;
 };
 
+// Options with a counter store of the test's own, which outlives the stacks.
+ManagerOptions test_options() {
+  static InvocationCounterStore counters;
+  ManagerOptions options;
+  options.counters = &counters;
+  return options;
+}
+
 struct ManagerRig {
   FakeClock clock;
   ScriptedPhy* phy = nullptr;
@@ -37,7 +48,7 @@ struct ManagerRig {
     };
     return std::make_unique<DlmsDeviceManager<FakeService>>(std::move(owned), nullptr,
                                                             std::make_shared<DlmsDataListenerEmpty>(), settings,
-                                                            ManagerOptions{}, [this](DlmsClient& client) {
+                                                            test_options(), [this](DlmsClient& client) {
                                                               ++created;
                                                               auto service = std::make_unique<FakeService>(client);
                                                               service->connect();
@@ -110,7 +121,7 @@ TEST(DlmsDeviceManager, FailedOpeningReleasesTheLinkUnlessTheLineIsSilent) {
       return {hex("7EA00721037301407E")};
     };
     DlmsDeviceManager<FakeService> manager(std::move(owned), nullptr, std::make_shared<DlmsDataListenerEmpty>(),
-                                           public_settings(), ManagerOptions{},
+                                           public_settings(), test_options(),
                                            [&c](DlmsClient&) -> std::unique_ptr<FakeService> {
                                              c.fail();
                                              return nullptr;
@@ -164,6 +175,31 @@ TEST(DlmsDeviceManager, MissingKeysAreRefusedBeforeAnyByteIsSent) {
     }
     EXPECT_TRUE(rig.phy->writes.empty()) << c.name;
   }
+}
+
+TEST(DlmsDeviceManager, TheStackTakesItsCounterStoreAndLogFromTheOptions) {
+  FakeClock clock;
+  link_layer::PhyHandle phy = std::make_unique<ScriptedPhy>(clock);
+  DlmsDataListenerSlot listener = std::make_shared<DlmsDataListenerEmpty>();
+  DlmsStack stack;
+  ManagerOptions options;
+  EXPECT_THROW(build_dlms_stack(stack, phy, public_settings(), listener, options), std::invalid_argument);
+  EXPECT_EQ(stack.client, nullptr);
+
+  std::vector<std::string> lines;
+  options = test_options();
+  options.log = InfoLog([&lines](const std::string& line) { lines.push_back(line); });
+  build_dlms_stack(stack, phy, public_settings(), listener, options);
+  FakeSleeper sleeper(clock);
+  stack.link_layer->set_clock(clock);
+  stack.link_layer->set_sleeper(sleeper);
+  try {
+    stack.link_layer->connect(1);
+  } catch (const std::exception&) {
+    // Only the log line is of interest here.
+  }
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "Connecting with communication mode: 1");
 }
 
 TEST(DlmsDeviceManager, HdlcParametersFromTheSettings) {

@@ -41,8 +41,10 @@ int main() {
   s.set_lls_password("00000000");
   s.set_server_address(17, 1);
   DlmsDataListenerSlot listener = std::make_shared<DlmsDataListenerEmpty>();
+  InvocationCounterStore counters;
   managers::DlmsStack stack;
   managers::ManagerOptions options;
+  options.counters = &counters;
   options.hdlc.client_address = managers::reading_public_or_management_client;
   managers::build_dlms_stack(stack, phy, s, listener, options);
   const auto start = std::chrono::steady_clock::now();

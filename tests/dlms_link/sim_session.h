@@ -104,10 +104,12 @@ inline sdk::dlms::DlmsClientSettings lls_settings(std::uint32_t mode) {
 // One association, reads and writes, one release, through the manager machinery.
 struct Session {
   sdk::dlms::DlmsDataListenerSlot listener = std::make_shared<sdk::dlms::DlmsDataListenerEmpty>();
+  sdk::dlms::InvocationCounterStore counters;
   sdk::dlms::managers::DlmsStack stack;
 
   Session(sdk::dlms::link_layer::PhyHandle& phy, const sdk::dlms::DlmsClientSettings& settings) {
     sdk::dlms::managers::ManagerOptions options;
+    options.counters = &counters;
     options.hdlc.client_address = sdk::dlms::managers::reading_public_or_management_client;
     sdk::dlms::managers::build_dlms_stack(stack, phy, settings, listener, options);
   }

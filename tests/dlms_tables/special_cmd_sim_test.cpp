@@ -62,6 +62,7 @@ struct Meter {
   SimProcess sim;
   link_layer::PhyHandle phy;
   DlmsDataListenerSlot listener = std::make_shared<DlmsDataListenerEmpty>();
+  InvocationCounterStore counters;
   managers::DlmsStack stack;
 
   explicit Meter(std::vector<std::string> extra)
@@ -80,6 +81,7 @@ struct Meter {
     settings.set_server_address(17, 1);
     settings.set_response_timeout(2);
     managers::ManagerOptions options;
+    options.counters = &counters;
     options.hdlc.client_address = managers::reading_public_or_management_client;
     managers::build_dlms_stack(stack, phy, settings, listener, options);
     stack.client->connect();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "call/dlms_stack_context.h"
 #include "controller/dlms_kit/failure_texts.h"
 
 namespace tvx::selvanto_ng {
@@ -47,7 +48,7 @@ SelvantoNgManager::~SelvantoNgManager() {
 }
 
 void SelvantoNgManager::build_stack(const sdk::dlms::DlmsClientSettings& settings, SelvantoNgTargetKind addressing) {
-  managers::ManagerOptions options;
+  managers::ManagerOptions options = tvx::call::server_manager_options();
   options.hdlc = derivation_for(addressing);
   options.client_takes_request_settings = true;
   options.callbacks = callbacks_;

@@ -48,8 +48,8 @@ void check_request_size(const std::vector<std::uint8_t>& plain, std::size_t limi
 
 }  // namespace
 
-DlmsApplicationLayer::DlmsApplicationLayer(DlmsClientParams& params, InvocationCounterStore& counters)
-    : params_(params), counters_(counters) {}
+DlmsApplicationLayer::DlmsApplicationLayer(DlmsClientParams& params, InvocationCounterStore& counters, InfoLog log)
+    : params_(params), counters_(counters), log_(std::move(log)) {}
 
 std::uint8_t DlmsApplicationLayer::invoke_id() const {
   return static_cast<std::uint8_t>(params_.priority_bit() | params_.service_class_bit() | 0x01);

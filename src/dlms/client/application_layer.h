@@ -31,10 +31,10 @@ class DlmsApplicationLayer : public link_layer::AssociationDriver {
   // that keeps announcing more is cut off here (DlmsException 30).
   static constexpr std::uint32_t kMaxGetBlocks = 0xFFFF;
 
-  // `params` must outlive the layer. `counters` keeps the invocation counter
-  // of each key and title across associations.
-  explicit DlmsApplicationLayer(DlmsClientParams& params,
-                                InvocationCounterStore& counters = InvocationCounterStore::process_wide());
+  // `params` and `counters` must outlive the layer. `counters` keeps the
+  // invocation counter of each key and title across associations, so every
+  // client of one process shares one store.
+  DlmsApplicationLayer(DlmsClientParams& params, InvocationCounterStore& counters, InfoLog log = {});
 
   // Refuses, before anything is sent, a security policy or mechanism 5
   // without both keys (DlmsSettingsErrorInvalidAkKey, ...EkKey) and

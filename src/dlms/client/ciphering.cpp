@@ -29,11 +29,6 @@ std::uint32_t read_u32(const std::uint8_t* bytes) {
 
 }  // namespace
 
-InvocationCounterStore& InvocationCounterStore::process_wide() {
-  static InvocationCounterStore store;
-  return store;
-}
-
 void InvocationCounterStore::set_reservations(std::shared_ptr<common::ReservedCounters> reservations) {
   std::lock_guard<std::mutex> lock(mutex_);
   reservations_ = std::move(reservations);

@@ -38,8 +38,6 @@ class InvocationCounterStore {
   // Values reserved by one stored ceiling.
   static constexpr std::uint32_t kReservationBlock = 1000;
 
-  static InvocationCounterStore& process_wide();
-
   InvocationCounterStore() = default;
   explicit InvocationCounterStore(std::shared_ptr<common::ReservedCounters> reservations)
       : reservations_(std::move(reservations)) {}

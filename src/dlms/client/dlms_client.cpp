@@ -21,8 +21,8 @@ bool rereads_on(const DlmsException& failure) { return failure.code() == kInvali
 }  // namespace
 
 DlmsClient::DlmsClient(link_layer::LinkLayer* link, DlmsClientParams& params, const DlmsClientSettings& settings,
-                       InvocationCounterStore& counters)
-    : application_(params, counters),
+                       InvocationCounterStore& counters, InfoLog log)
+    : application_(params, counters, std::move(log)),
       link_(link),
       settings_(settings),
       reader_(reply_area_.data(), static_cast<std::uint32_t>(reply_area_.size())),

@@ -56,10 +56,11 @@ class DlmsClient {
   // Replies of other requests passed over while waiting for this one's.
   static constexpr int kMaxRepliesPassedOver = 8;
 
-  // `link` and `params` must outlive the client; the client owns neither.
-  DlmsClient(link_layer::LinkLayer* link, DlmsClientParams& params,
-             const DlmsClientSettings& settings = DlmsClientSettings(),
-             InvocationCounterStore& counters = InvocationCounterStore::process_wide());
+  // `link`, `params` and `counters` must outlive the client; the client owns
+  // none of them. The server's store and log come from the call layer
+  // (call/dlms_stack_context.h).
+  DlmsClient(link_layer::LinkLayer* link, DlmsClientParams& params, const DlmsClientSettings& settings,
+             InvocationCounterStore& counters, InfoLog log = {});
   virtual ~DlmsClient() = default;
   DlmsClient(const DlmsClient&) = delete;
   DlmsClient& operator=(const DlmsClient&) = delete;

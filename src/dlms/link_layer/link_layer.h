@@ -83,6 +83,7 @@ class LinkLayer {
   void set_cancellation(std::shared_ptr<sdk::phy::PhyCallbacks> callbacks);
   Sleeper& sleeper() { return *sleeper_; }
   void set_clock(Clock& clock) { clock_ = &clock; }
+  void set_log(InfoLog log) { log_ = std::move(log); }
   void set_log_sink(InfoLog::Sink sink) { log_.set_sink(std::move(sink)); }
 
  protected:

@@ -1,5 +1,7 @@
 #include "dlms/managers/dlms_device_manager.h"
 
+#include <stdexcept>
+
 #include "dlms/dlms_exception.h"
 
 namespace sdk::dlms::managers {
@@ -54,13 +56,15 @@ HdlcParameters make_hdlc_parameters(const DlmsClientSettings& settings, const Hd
 
 void build_dlms_stack(DlmsStack& stack, link_layer::PhyHandle& phy, const DlmsClientSettings& settings,
                       DlmsDataListenerSlot& data_listener, const ManagerOptions& options) {
+  if (options.counters == nullptr) throw std::invalid_argument("a DLMS stack needs an invocation counter store");
   stack.client.reset();
   stack.hdlc_parameters = make_hdlc_parameters(settings, options.hdlc);
   stack.link_layer = link_layer::make_link_layer(phy, settings, &stack.hdlc_parameters, options.builders);
   stack.client_params = std::make_unique<DlmsClientParams>(settings, &data_listener);
-  stack.client = options.client_takes_request_settings
-                     ? std::make_unique<DlmsClient>(stack.link_layer.get(), *stack.client_params, settings)
-                     : std::make_unique<DlmsClient>(stack.link_layer.get(), *stack.client_params);
+  stack.link_layer->set_log(options.log);
+  stack.client = std::make_unique<DlmsClient>(stack.link_layer.get(), *stack.client_params,
+                                              options.client_takes_request_settings ? settings : DlmsClientSettings(),
+                                              *options.counters, options.log);
   if (options.callbacks != nullptr) stack.link_layer->set_cancellation(options.callbacks);
 }
 

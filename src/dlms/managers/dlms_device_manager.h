@@ -50,6 +50,12 @@ struct ManagerOptions {
   // The call's cancellation: when given, every wait of the link layer and
   // the client (1 s, 3 s, 10 s) ends as soon as the call is cancelled.
   std::shared_ptr<sdk::phy::PhyCallbacks> callbacks;
+  // The invocation counters every client of the process shares (required:
+  // a stack built without them raises std::invalid_argument) and where the
+  // link layer and the client log. The server's come from the call layer
+  // (call/dlms_stack_context.h).
+  InvocationCounterStore* counters = nullptr;
+  InfoLog log;
 };
 
 // Fields in the order they are built; destruction runs backwards, so the

@@ -1,6 +1,7 @@
 #include "services/runner/dlms_association.h"
 
 #include "call/dlms_request_settings.h"
+#include "call/dlms_stack_context.h"
 #include "common/dlms_server_settings.h"
 #include "dlms/dlms_exception.h"
 #include "dlms/link_layer/link_layer_factory.h"
@@ -30,9 +31,9 @@ DlmsAssociation::DlmsAssociation(CallEdge& edge, const Options& options)
   link_layer_ = sdk::dlms::link_layer::make_link_layer(edge.phy, settings_, &hdlc_);
   if (edge.callbacks != nullptr) link_layer_->set_cancellation(edge.callbacks);  // waits end on cancellation
   client_params_ = std::make_unique<sdk::dlms::DlmsClientParams>(settings_, &data_listener_);
-  client_ = options.client_takes_request_settings
-                ? std::make_unique<sdk::dlms::DlmsClient>(link_layer_.get(), *client_params_, settings_)
-                : std::make_unique<sdk::dlms::DlmsClient>(link_layer_.get(), *client_params_);
+  client_ = tvx::call::make_server_dlms_client(
+      link_layer_.get(), *client_params_,
+      options.client_takes_request_settings ? settings_ : sdk::dlms::DlmsClientSettings());
   if (options.connect) client_->connect();
 }
 

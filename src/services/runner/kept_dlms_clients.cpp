@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "call/dlms_stack_context.h"
 #include "dlms/link_layer/link_layer_factory.h"
 
 namespace tvx::runner {
@@ -25,7 +26,7 @@ void KeptDlmsEntry::create_client(const sdk::dlms::DlmsClientSettings& settings,
   hdlc_ = std::make_unique<sdk::dlms::HdlcParameters>(hdlc);
   link_layer_ = sdk::dlms::link_layer::make_link_layer(transport_, settings_, hdlc_.get());
   client_params_ = std::make_unique<sdk::dlms::DlmsClientParams>(settings_, &data_listener_, default_lls_password);
-  client_ = std::make_unique<sdk::dlms::DlmsClient>(link_layer_.get(), *client_params_, settings_);
+  client_ = tvx::call::make_server_dlms_client(link_layer_.get(), *client_params_, settings_);
 }
 
 // ---- table ----

@@ -1,6 +1,7 @@
 #include "services/tolm_ng/tolm_ng_road.h"
 
 #include "call/dlms_request_settings.h"
+#include "call/dlms_stack_context.h"
 #include "common/dlms_server_settings.h"
 #include "dlms/dlms_exception.h"
 #include "dlms/link_layer/link_layer_factory.h"
@@ -79,7 +80,7 @@ void TolmNgSession::build_client(const sdk::dlms::DlmsClientSettings& settings) 
   service_.reset();
   client_.reset();
   client_params_ = std::make_unique<sdk::dlms::DlmsClientParams>(settings, &data_listener_);
-  client_ = std::make_unique<sdk::dlms::DlmsClient>(link_layer_.get(), *client_params_);
+  client_ = tvx::call::make_server_dlms_client(link_layer_.get(), *client_params_);
 }
 
 void TolmNgSession::open(const sdk::dlms::DlmsClientSettings& settings) {
