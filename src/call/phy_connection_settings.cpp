@@ -4,10 +4,10 @@
 #include <limits>
 #include <string>
 
+#include "call/phy_serial_params.h"
 #include "phy/phy_exceptions.h"
 #include "phy/phy_grpc_client.h"
 #include "phy/phy_serial.h"
-#include "phy/phy_serial_params.h"
 #include "phy/phy_tcp.h"
 #include "phy/phy_udp.h"
 

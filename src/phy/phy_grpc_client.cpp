@@ -8,9 +8,9 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "call/phy_serial_params.h"
 #include "phy/phy_exceptions.h"
 #include "phy/phy_grpc_messages.grpc.pb.h"
-#include "phy/phy_serial_params.h"
 
 namespace tvx::phy {
 namespace {

@@ -9,7 +9,6 @@
 
 #include "dlms/classes/profile_generic.h"
 #include "dlms/stack_constants.h"
-#include "server/log/logger.h"
 #include "sim_support.h"
 
 namespace {
@@ -94,8 +93,6 @@ void measure(const char* name, int rows, Read read) {
 }  // namespace
 
 int main() {
-  // Nothing runs the log writer here: queued INFO lines would count as the reads' memory.
-  tvx::Logger::instance().shutdown();
   for (int rows : {1000, 10000}) {
     dlms_classes_test::SimSession session(json{{"objects", json::array({profile(rows)})}});
     if (!session.ready()) {

@@ -13,7 +13,6 @@
 #include "dlms/client/dlms_client.h"
 #include "dlms/managers/dlms_device_manager.h"
 #include "phy/phy_tcp.h"
-#include "server/log/logger.h"
 #include "sim_process.h"
 
 namespace dlms_classes_test {
@@ -63,7 +62,7 @@ struct SimSession {
 
   // With `events` the simulator prints its EVENT lines (what it was sent).
   explicit SimSession(const nlohmann::json& table, bool events = false)
-      : objects((tvx::Logger::instance().shutdown(), table)), sim(arguments(objects.path(), events)) {
+      : objects(table), sim(arguments(objects.path(), events)) {
     if (sim.ready().empty()) return;
     open(lls_settings());
   }

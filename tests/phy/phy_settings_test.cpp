@@ -7,8 +7,8 @@
 
 #include "call/phy_connection_settings.h"
 #include "call/phy_exception_result.h"
+#include "call/phy_serial_params.h"
 #include "phy/phy_exceptions.h"
-#include "phy/phy_serial_params.h"
 #include "recording.h"
 
 namespace {

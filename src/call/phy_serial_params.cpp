@@ -1,4 +1,4 @@
-#include "phy/phy_serial_params.h"
+#include "call/phy_serial_params.h"
 
 #include <array>
 #include <utility>
