@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <chrono>
-#include <ctime>
 #include <utility>
 
 #include "controller/monophase_recloser/monophase_recloser_exceptions.h"
@@ -90,16 +88,6 @@ void check_cp56_date_time(const MonophaseRecloserCp56Time2a& time) {
     throw MonophaseRecloserErrorDateIsInvalid();
   }
   if (time.hours > 23 || time.minutes > 59 || time.seconds > 59) throw MonophaseRecloserErrorTimeIsInvalid();
-}
-
-sdk::utils::SdkDateTime local_now() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  return sdk::utils::make_date_time(
-      static_cast<std::uint16_t>(local.tm_year + 1900), static_cast<std::uint8_t>(local.tm_mon + 1),
-      static_cast<std::uint8_t>(local.tm_mday), static_cast<std::uint8_t>(local.tm_hour),
-      static_cast<std::uint8_t>(local.tm_min), static_cast<std::uint8_t>(local.tm_sec), 0);
 }
 
 MonophaseRecloserService::MonophaseRecloserService(const JvdClientSettings& settings, sdk::phy::Phy* phy,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controller/dlms_kit/local_clock.h"
 #include "jvd/jvd_serializer.h"
 #include "phy/phy.h"
 #include "utils/calendar.h"
@@ -68,9 +69,9 @@ void decode_cp56_time2a(sdk::jvd::JvdParser& parser, MonophaseRecloserCp56Time2a
 // MonophaseRecloserErrorDateIsInvalid / MonophaseRecloserErrorTimeIsInvalid.
 void check_cp56_date_time(const MonophaseRecloserCp56Time2a& time);
 
-// The computer's local civil time, whole seconds.
+// The computer's local civil time, whole seconds (by default
+// dlms_kit::local_date_time_now).
 using LocalClock = std::function<sdk::utils::SdkDateTime()>;
-sdk::utils::SdkDateTime local_now();
 
 // Outcomes of the clock synchronisation.
 enum SynchronizeResult : int { kAlreadySynchronized = 1, kSynchronized = 2, kSynchronizeFailed = 3 };
@@ -78,7 +79,8 @@ enum SynchronizeResult : int { kAlreadySynchronized = 1, kSynchronized = 2, kSyn
 class MonophaseRecloserService {
  public:
   MonophaseRecloserService(const JvdClientSettings& settings, sdk::phy::Phy* phy, MonophaseRecloserHeaderInfo* header,
-                           LocalClock clock = local_now, sdk::utils::Clock& waits = sdk::utils::system_clock());
+                           LocalClock clock = dlms_kit::local_date_time_now,
+                           sdk::utils::Clock& waits = sdk::utils::system_clock());
   MonophaseRecloserService(const MonophaseRecloserService&) = delete;
   MonophaseRecloserService& operator=(const MonophaseRecloserService&) = delete;
 
@@ -125,6 +127,6 @@ class MonophaseRecloserService {
 // first and fills the header.
 MonophaseRecloserService make_monophase_recloser_service(const JvdClientSettings& settings, sdk::phy::Phy* phy,
                                                          MonophaseRecloserHeaderInfo* header, bool initial_read,
-                                                         LocalClock clock = local_now);
+                                                         LocalClock clock = dlms_kit::local_date_time_now);
 
 }  // namespace tvx::monophase_recloser

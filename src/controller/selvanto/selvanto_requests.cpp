@@ -1,7 +1,6 @@
 #include "controller/selvanto/selvanto_requests.h"
 
-#include <ctime>
-
+#include "controller/dlms_kit/local_clock.h"
 #include "controller/selvanto/selvanto_exceptions.h"
 #include "utils/number_text.h"
 
@@ -38,16 +37,6 @@ ActionRelayOperation relay_operation(int value) {
   }
 }
 
-sdk::utils::SdkDateTime local_now() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return sdk::utils::make_date_time(
-      static_cast<std::uint16_t>(local.tm_year + 1900), static_cast<std::uint8_t>(local.tm_mon + 1),
-      static_cast<std::uint8_t>(local.tm_mday), static_cast<std::uint8_t>(local.tm_hour),
-      static_cast<std::uint8_t>(local.tm_min), static_cast<std::uint8_t>(local.tm_sec), 0);
-}
-
 std::uint8_t byte_of(const std::string& text) { return sdk::utils::string_to_uint8(text, 255, 0); }
 
 }  // namespace
@@ -69,7 +58,7 @@ sdk::utils::SdkDateTime to_selvanto_date_time(const SelvantoSetDateTimeParams& p
   }
   sdk::utils::SdkDateTime record{};
   if (params.has_date_to_system_date() || params.has_date_to_system_time()) {
-    const sdk::utils::SdkDateTime now = local_now();
+    const sdk::utils::SdkDateTime now = dlms_kit::local_date_time_now();
     if (params.has_date_to_system_date()) record.date = now.date;
     if (params.has_date_to_system_time()) record.time = now.time;
   }
