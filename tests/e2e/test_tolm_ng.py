@@ -306,6 +306,32 @@ class TolmNg(TableCase):
         finally:
             sim.command("REFUSE get 0.0.1.0.0.255 2 none")
 
+    def test_refused_reads_with_a_default_leave_the_general_parameters_filled(self):
+        """A Tolm NG refusing the user output, one ratio and the INMETRO
+        version: one data reply, the user output ENABLED of an unknown type,
+        that ratio empty, the version '-'; the rest as the meter holds it."""
+        sim = self.sims["pty"]
+        refused = [("0.0.96.1.235.255", 2), ("1.0.0.4.5.255", 2), ("0.1.96.1.146.255", 2)]
+        for ln, attribute in refused:
+            sim.command("REFUSE get %s %d 3" % (ln, attribute))
+        try:
+            replies = list(self.stub.GetGeneralParameters(general(self.modules, sim.phy(self.modules, False)),
+                                                          timeout=30))
+            self.assertEqual(len(replies), 1)
+            infos = replies[0].data.infos
+            self.assertEqual(infos.user_output_status, self.modules.utils.ENABLED)
+            self.assertTrue(infos.HasField("user_output_type"))
+            self.assertEqual(infos.user_output_type, 0)  # UNKNOWN_OUTPUT_TYPE
+            self.assertEqual(infos.multiplication_constants.tc_denominator, "")
+            self.assertEqual(infos.multiplication_constants.tc_numerator, "200")
+            self.assertEqual(infos.inmetro_version, "-")
+            self.assertEqual(replies[0].data.header.firmware_version, "-")
+            self.assertEqual(infos.installation_code, "INST01")
+            self.assertEqual(infos.gmt, -3)
+        finally:
+            for ln, attribute in refused:
+                sim.command("REFUSE get %s %d none" % (ln, attribute))
+
     def test_the_running_service_serves_its_four_readings_and_no_other_method(self):
         """Every method of the schema's service, called on the running server
         with an empty request: the four built readings answer (one failure
