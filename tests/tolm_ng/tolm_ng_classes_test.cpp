@@ -306,6 +306,21 @@ TEST_F(TolmNgMixins, HeaderFieldsAndTheirFixedTexts) {
   EXPECT_EQ(tm.get_meter_type(), kTolmTmMeter);
 }
 
+TEST_F(TolmNgMixins, RegisterModeTypeByPreset) {
+  TolmNgService service(client(), kTolmNgMeter);
+  TolmNgClass1 data(&client());
+  EXPECT_EQ(service.get_register_mode(), 0);  // an empty octet-string
+  const std::vector<std::uint8_t> bidirectional = {0x05, 0x01, 0x04, 0x05, 0x50, 0x01, 0x04, 0x10, 0x40, 0x01, 0x04};
+  data.set_energy_register_mode(bidirectional);
+  EXPECT_EQ(service.get_register_mode(), 2);
+  data.set_energy_register_mode({0x05, 0x01, 0x00, 0x05, 0x50, 0x01, 0x00, 0x00, 0x40, 0x01, 0x00});
+  EXPECT_EQ(service.get_register_mode(), 3);
+  data.set_energy_register_mode({0x05, 0x01, 0x04, 0x05, 0x50, 0x01, 0x04, 0x10, 0x40, 0x01, 0x05});
+  EXPECT_EQ(service.get_register_mode(), 0);  // eleven bytes of no preset
+  data.set_energy_register_mode({bidirectional.begin(), bidirectional.end() - 1});
+  EXPECT_EQ(service.get_register_mode(), 0);  // ten bytes
+}
+
 TEST(TolmNgConnection, ASecondConnectSendsNothingAndATimedOutOneCanBeRetried) {
   SimSession session{meter_objects(), true};
   ASSERT_TRUE(session.ready());

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "controller/dlms_kit/family_helpers.h"
 #include "controller/dlms_kit/object_failures.h"
 #include "phy/phy_exceptions.h"
 #include "utils/text_encoding.h"
@@ -200,6 +201,12 @@ TolmNgGeneralParameters TolmNgService::get_general_parameters() {
   }
   out.gmt = static_cast<std::int16_t>(class8_.get_gmt() / kMinutesPerHour);
   return out;
+}
+
+std::int32_t TolmNgService::get_register_mode() {
+  const std::vector<std::uint8_t> mode = class1_.get_energy_register_mode();
+  if (mode.size() != dlms_kit::kEnergyRegisterModeBytes) return 0;
+  return dlms_kit::decode_energy_register_mode(mode).type;
 }
 
 TolmTmService::TolmTmService(sdk::dlms::DlmsClient& client) : TolmNgService(client, kTolmTmMeter) {}

@@ -117,12 +117,14 @@ class TolmNgService {
   // Releases the association; never raises.
   void disconnect();
   std::int32_t get_meter_type() const { return meter_type_; }
+  void set_meter_type(std::int32_t meter_type) { meter_type_ = meter_type; }
 
   // Reads the identification.  A field whose object the meter refuses, or
   // whose value does not decode, gets its fixed text; a transport,
   // link or association failure ends the call.
   virtual void read_header();
   virtual const TolmNgHeader& get_header() const { return header_; }
+  void set_header(const TolmNgHeader& header) { header_ = header; }
 
   // Clock time, then the time zone (minutes / 60, toward zero).
   TolmNgDateTime get_date_time();
@@ -140,6 +142,9 @@ class TolmNgService {
   // firmware CRC (left out when the meter refuses it).
   virtual TolmNgConfigurationParameters get_configuration_parameters();
   TolmNgGeneralParameters get_general_parameters();
+  // The register-mode object's type: 1 to 3 for the byte strings of the
+  // three presets, 0 for anything else (another length included).
+  std::int32_t get_register_mode();
 
  protected:
   void read_date_and_time(TolmNgHeader& header);
