@@ -1,6 +1,7 @@
 #include "controller/jvx_330/jvx_330_classes.h"
 
 #include "controller/dlms_kit/value_writers.h"
+#include "controller/jvx_330/jvx_330_exceptions.h"
 
 namespace tvx::jvx_330 {
 
@@ -11,6 +12,9 @@ namespace {
 constexpr std::uint16_t kDemandPeriodAttribute = 8;
 constexpr std::uint16_t kResetMethod = 1;
 constexpr const char* kCloseBillingText = "00000000";
+constexpr std::uint16_t kDstBeginAttribute = 5;
+constexpr std::uint16_t kDstEndAttribute = 6;
+constexpr std::uint16_t kDstEnabledAttribute = 8;
 }  // namespace
 
 std::string Jvx330Class1::get_meter_model() { return get_value(Obis(kMeterModel)).read_value(); }
@@ -59,6 +63,39 @@ DateTime Jvx330Class8::get_time() { return get_value(Obis(kClock)).read_date_tim
 
 std::string Jvx330Class8::get_time_text() {
   return get_value(Obis(kClock)).read_value(DlmsDataStringFormat::DATE_TIME_FORMAT);
+}
+
+DateTime Jvx330Class8::get_daylights_savings_begin() {
+  return get_attribute(Obis(kClock), kDstBeginAttribute).read_date_time();
+}
+
+std::string Jvx330Class8::get_daylights_savings_begin_text() {
+  return get_attribute(Obis(kClock), kDstBeginAttribute).read_value(DlmsDataStringFormat::DATE_TIME_FORMAT);
+}
+
+DateTime Jvx330Class8::get_daylights_savings_end() {
+  return get_attribute(Obis(kClock), kDstEndAttribute).read_date_time();
+}
+
+std::string Jvx330Class8::get_daylights_savings_end_text() {
+  return get_attribute(Obis(kClock), kDstEndAttribute).read_value(DlmsDataStringFormat::DATE_TIME_FORMAT);
+}
+
+bool Jvx330Class8::get_daylights_savings_enabled() {
+  return get_attribute(Obis(kClock), kDstEnabledAttribute).read_boolean();
+}
+
+void Jvx330Class8::set_daylights_savings_begin(const DateTime& begin) {
+  set_attribute(Obis(kClock), kDstBeginAttribute, dlms_kit::date_time_writer(begin));
+}
+
+void Jvx330Class8::set_daylights_savings_end(const DateTime& end) {
+  set_attribute(Obis(kClock), kDstEndAttribute, dlms_kit::date_time_writer(end));
+}
+
+void Jvx330Class8::set_daylights_savings_enabled(std::uint8_t enabled) {
+  if (enabled > 1) throw Jvx330ErrorUnknownEnabledDisabledValue();
+  set_attribute(Obis(kClock), kDstEnabledAttribute, dlms_kit::boolean_writer(enabled == 1));
 }
 
 }  // namespace tvx::jvx_330

@@ -78,6 +78,16 @@ class Jvx330Class8 : public DlmsClassMixin {
   DateTime get_time();
   // "DD/MM/YYYY hh:mm:ss", with the literal placeholders for an unspecified part.
   std::string get_time_text();
+  DateTime get_daylights_savings_begin();  // attribute 5
+  std::string get_daylights_savings_begin_text();
+  DateTime get_daylights_savings_end();  // attribute 6
+  std::string get_daylights_savings_end_text();
+  bool get_daylights_savings_enabled();                     // attribute 8; a byte other than 0 or 1 is a parser error
+  void set_daylights_savings_begin(const DateTime& begin);  // octet-string of 12
+  void set_daylights_savings_end(const DateTime& end);
+  // 0 or 1 as a boolean; any other value raises
+  // Jvx330ErrorUnknownEnabledDisabledValue before anything is sent.
+  void set_daylights_savings_enabled(std::uint8_t enabled);
 };
 
 }  // namespace tvx::jvx_330

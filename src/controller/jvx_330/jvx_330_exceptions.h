@@ -916,7 +916,7 @@ struct Jvx330ErrorMeasureMagnitudeEnumInvalidException : std::exception {
   const char* what() const noexcept override { return "Jvx330ErrorMeasureMagnitudeEnumInvalidException"; }
 };
 struct Jvx330MassMemoryInvalidDateTimeTypeException : std::exception {
-  const char* what() const noexcept override { return "Jvx330BillingDailyInvalidDateTimeTypeException"; }
+  const char* what() const noexcept override { return "Jvx330MassMemoryInvalidDateTimeTypeException"; }
 };
 struct Jvx330MassMemoryInvalidGroupException : std::exception {
   const char* what() const noexcept override { return "Jvx330MassMemoryInvalidGroupException"; }

@@ -12,6 +12,7 @@
 #include "dlms/tables/jvx_exceptions.h"
 #include "phy/phy_exceptions.h"
 #include "server/log/logger.h"
+#include "utils/calendar.h"
 #include "utils/text_encoding.h"
 
 namespace tvx::jvx_330 {
@@ -49,6 +50,14 @@ enum EventRegisterCommand : std::int32_t {
   kFraudEvents = 2,
   kGridEvents = 3,
 };
+
+constexpr sdk::jvx::SimpleCmdID kClockTimeCommand = 212;
+// The meter keeps time zones of less than 13 hours either way.
+constexpr std::int16_t kMaxGmtOffsetMinutes = 779;
+
+bool summer_time_edge_is_valid(const DateTime& edge) {
+  return sdk::utils::day_month_is_valid({edge.date.month, edge.date.day}) && sdk::utils::time_is_valid(edge.time);
+}
 
 // The relay-control rows of the command table.
 enum RelayControlCommand : sdk::jvx::SimpleCmdID {
@@ -232,6 +241,39 @@ DateTimeGmt Jvx330Service::get_date_time() {
 }
 
 DateTime Jvx330Service::get_date_close_billing() { return class1_.get_date_close_billing(); }
+
+SummerTimeSettings Jvx330Service::get_summer_time() {
+  SummerTimeSettings settings(class8_.get_daylights_savings_enabled() ? 1 : 0);
+  settings.begin = class8_.get_daylights_savings_begin();
+  settings.end = class8_.get_daylights_savings_end();
+  return settings;
+}
+
+void Jvx330Service::set_date_time(const Jvx330DateTimeSetting& setting) {
+  if (setting.gmt_offset) {
+    const std::int16_t minutes = *setting.gmt_offset;
+    if (minutes > kMaxGmtOffsetMinutes) {
+      throw sdk::jvx::JvxExceptions(sdk::jvx::JvxExceptionReason{1}, "Cannot Configured GMT more than 12");
+    }
+    if (minutes < -kMaxGmtOffsetMinutes) {
+      throw sdk::jvx::JvxExceptions(sdk::jvx::JvxExceptionReason{1}, "Cannot Configured GMT Lower than minus 12");
+    }
+  }
+  runner_.write_command(kClockTimeCommand, &setting.date_time);
+  if (setting.gmt_offset) runner_.write_command(kTimeZoneCommand, &*setting.gmt_offset);
+}
+
+void Jvx330Service::set_summer_time(const SummerTimeSettings& settings) {
+  if (settings.enabled == 2) throw Jvx330ErrorUnknownEnabledDisabledValue();
+  if (settings.enabled != 0) {
+    if (!summer_time_edge_is_valid(settings.begin)) throw Jvx330SummerTimeInvalidDateTimeBeginTypeException();
+    if (!summer_time_edge_is_valid(settings.end)) throw Jvx330SummerTimeInvalidDateTimeEndTypeException();
+  }
+  if (settings.enabled > 1) throw Jvx330ErrorUnknownEnabledDisabledValue();
+  class8_.set_daylights_savings_enabled(settings.enabled);
+  class8_.set_daylights_savings_begin(settings.begin);
+  class8_.set_daylights_savings_end(settings.end);
+}
 
 ValueUnity Jvx330Service::get_demand_interval() {
   const std::uint32_t seconds = class5_.get_period_seconds();

@@ -94,6 +94,14 @@ struct Jvx330RelayControlParameters {
   std::optional<sdk::jvx::RelayConnectionParameters> reconnection;
 };
 
+// A new clock setting: the time, and the time zone in minutes when given.
+struct Jvx330DateTimeSetting {
+  DateTime date_time{};
+  std::optional<std::int16_t> gmt_offset;
+};
+
+using SummerTimeSettings = dlms_kit::SummerTimeSettings;
+
 // The window of an event-register reading, by the clock column.
 using DateTimeRange = sdk::dlms::classes::SelectiveAccessDateLimits;
 
@@ -126,6 +134,17 @@ class Jvx330Service {
   virtual void exec_reset_power_quality_readings();
   virtual DateTimeGmt get_date_time();
   virtual DateTime get_date_close_billing();
+  // Enabled flag, begin, end, in this order.
+  virtual SummerTimeSettings get_summer_time();
+  // The time zone is checked before anything is written: within -779 to
+  // 779 minutes, else a meter-command failure with its text and nothing
+  // sent. Then the time, then the time zone when given.
+  virtual void set_date_time(const Jvx330DateTimeSetting& setting);
+  // Enabled 2 raises Jvx330ErrorUnknownEnabledDisabledValue; when enabled,
+  // the begin and then the end must have a real day and month (29 February
+  // counts) and a real time, else the summer-time begin or end failure.
+  // Everything is checked before the first write: enabled, begin, end.
+  virtual void set_summer_time(const SummerTimeSettings& settings);
   // Whole minutes ("{:1d}" of seconds / 60) with the minutes unit code 8.
   virtual ValueUnity get_demand_interval();
   virtual InstallationCode get_installation_code();
