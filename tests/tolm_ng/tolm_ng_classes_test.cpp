@@ -338,6 +338,21 @@ TEST(TolmNgConnection, ASecondConnectSendsNothingAndATimedOutOneCanBeRetried) {
   service.disconnect();  // the link is gone already: returns normally
 }
 
+TEST(TolmNgFirmwareCrc, AnAnswerOfAnotherTypeIsCode5) {
+  json crc = object(1, "0.0.96.2.147.255", {{"u16", 1}});
+  crc["selected"] = true;  // no image: the stored value whatever the range
+  SimSession session{json{{"objects", json::array({crc})}}, true};
+  ASSERT_TRUE(session.ready());
+  session.client().connect();
+  TolmNgClass1 data(&session.client());
+  try {
+    data.get_meter_firmware_crc(0, 0x7FFFF);
+    ADD_FAILURE() << "a long-unsigned taken for the CRC";
+  } catch (const sdk::dlms::DlmsException& failure) {
+    EXPECT_EQ(failure.code(), 5);
+  }
+}
+
 TEST(TolmNgIdentity, ModelCodesAndTheCrcRange) {
   const std::vector<std::pair<std::string, int>> models = {
       {"1Z2I0", 1}, {"1Z3I0", 2}, {"2V3E0", 3}, {"3D4O0", 4},  {"2R3E0", 5},
