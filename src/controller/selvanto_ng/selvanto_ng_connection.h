@@ -36,11 +36,25 @@ class SelvantoNgConnection {
   void read_command(SimpleCmdId id, sdk::dlms::ValueOut value);
   void write_command(SimpleCmdId id, sdk::dlms::ValueIn value);
   void exec_command(SimpleCmdId id, sdk::dlms::ValueIn parameters);
+  // read_command that answers false where the unit refused the object or its
+  // value could not be decoded. A transport failure or a cancelled call is
+  // no answer of the unit and still ends the call.
+  bool try_read_command(SimpleCmdId id, sdk::dlms::ValueOut value);
   // An unsigned 16-bit reading divided by the row's divisor, with the row's
   // unit. A row whose divisor is not positive is a table fault, refused with
   // reason NOT_FOUND before anything is sent; never a division by zero nor
   // an undivided value passed on as divided.
   ScaledReading read_scaled_command(SimpleCmdId id);
+  // The same reading divided as integers (1234 / 10 gives 123), the value
+  // kept in `value`; a divisor that is not positive is the same table fault.
+  ScaledReading read_command_divided(SimpleCmdId id);
+  // Writes an engineering value as the unit's integer: value x divisor as
+  // double-long-unsigned (type 6), long (16) or long-unsigned (18),
+  // truncated toward zero. A product outside the type's range (or not a
+  // number) is refused with INVALID_VALUE, never clamped; a row of another
+  // type or with a divisor that is not positive is a table fault
+  // (NOT_FOUND). Both are raised before anything is sent.
+  void write_scaled_command(SimpleCmdId id, double value);
 
   sdk::dlms::DlmsClient& client() { return client_; }
 
