@@ -1,0 +1,233 @@
+// The Selvanto NG command runners and COSEM class helpers against the DLMS
+// meter simulator over loopback TCP (wrapper).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../dlms_link/sim_process.h"
+#include "controller/selvanto_ng/selvanto_ng_classes.h"
+#include "controller/selvanto_ng/selvanto_ng_connection.h"
+#include "dlms/managers/dlms_device_manager.h"
+#include "dlms/tables/selvanto_ng_exceptions.h"
+#include "phy/phy_tcp.h"
+
+using namespace sdk::dlms;
+using namespace tvx::selvanto_ng;
+using dlms_link_test::SimProcess;
+using sdk::selvanto_ng::SelvantoNgExceptionReason;
+using sdk::selvanto_ng::SelvantoNgExceptions;
+
+namespace {
+
+class NeverCancelled : public sdk::phy::PhyCallbacks {
+ public:
+  bool check_cancelled() override { return false; }
+};
+
+// Command 205 (long-unsigned, divisor 10), 207 (double-long-unsigned,
+// divisor 1000), 214 (long, divisor 10), 7 (refused), a load profile, the
+// holidays and a calendar whose active seasons are refused.
+const char* kObjects = R"({
+  "objects": [
+    {"class_id": 3, "ln": "1.0.12.130.0.255", "value": {"u16": 1234}},
+    {"class_id": 3, "ln": "1.0.11.135.0.255", "value": {"u32": 0}},
+    {"class_id": 3, "ln": "0.0.0.5.12.255", "value": {"i16": 0}},
+    {"class_id": 1, "ln": "1.0.0.2.8.255", "value": {"visible": "1.0.2"}},
+    {"class_id": 1, "ln": "0.0.96.1.0.255", "value": {"visible": "SNG1"}, "errors": {"get": {"2": 3}}},
+    {"class_id": 7, "ln": "0.6.24.3.0.255", "capture_period": 899},
+    {"class_id": 11, "ln": "0.0.11.0.1.255", "attributes": {"2": {"array": []}}},
+    {"class_id": 20, "ln": "0.0.13.0.0.255", "errors": {"get": {"3": 3}}, "attributes": {
+      "6": {"octets": "43414c454e44"},
+      "7": {"array": [{"struct": [{"octets": "534541534f4e"}, {"octets": "ffff0101ff000000ff800000"},
+                                  {"octets": "53454d414e41"}]}]},
+      "9": {"array": [
+        {"struct": [{"u8": 2}, {"array": [{"struct": [{"octets": "00000000"}, {"octets": "00000a0064ff"}, {"u16": 2}]}]}]},
+        {"struct": [{"u8": 1}, {"array": [{"struct": [{"octets": "00000000"}, {"octets": "00000a0064ff"}, {"u16": 1}]},
+                                          {"struct": [{"octets": "12000000"}, {"octets": "00000a0064ff"}, {"u16": 3}]}]}]},
+        {"struct": [{"u8": 9}, {"array": [{"struct": [{"octets": "00000000"}, {"octets": "00000a0064ff"}, {"u16": 4}]}]}]}
+      ]}}}
+  ]
+})";
+
+std::string write_objects() {
+  const std::string path = testing::TempDir() + "selvanto_ng_sim_objects.json";
+  std::ofstream(path) << kObjects;
+  return path;
+}
+
+link_layer::PhyHandle open_tcp(const std::string& port) {
+  sdk::phy::PhyTcpSettings settings;
+  settings.host = "127.0.0.1";
+  settings.port = std::stoi(port);
+  settings.read_window_ms = 200;
+  return sdk::phy::make_phy_tcp(settings, std::make_shared<sdk::phy::PhyListenerEmpty>(),
+                                std::make_shared<NeverCancelled>());
+}
+
+struct Unit {
+  SimProcess sim;
+  link_layer::PhyHandle phy;
+  DlmsDataListenerSlot listener = std::make_shared<DlmsDataListenerEmpty>();
+  InvocationCounterStore counters;
+  managers::DlmsStack stack;
+  std::unique_ptr<SelvantoNgConnection> connection;
+
+  Unit() : sim({"--tcp", "--link", "wrapper", "--objects", write_objects()}) {
+    if (sim.ready().empty()) return;
+    phy = open_tcp(sim.where());
+    DlmsClientSettings settings;
+    settings.set_communication_mode(3);
+    settings.set_authentication_mechanism(1);
+    settings.set_key_format(1);
+    settings.set_lls_password("00000000");
+    settings.set_server_address(17, 1);
+    settings.set_response_timeout(2);
+    managers::ManagerOptions options;
+    options.counters = &counters;
+    options.hdlc.client_address = managers::reading_public_or_management_client;
+    managers::build_dlms_stack(stack, phy, settings, listener, options);
+    connection = std::make_unique<SelvantoNgConnection>(*stack.client);
+    connection->connect();
+  }
+  ~Unit() {
+    if (connection) connection->disconnect();
+  }
+  std::vector<std::string> events(const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const auto& line : sim.lines()) {
+      if (line.rfind(prefix, 0) == 0) out.push_back(line);
+    }
+    return out;
+  }
+  std::string transcript() {
+    std::string out;
+    for (const auto& line : sim.lines()) out += line + "\n";
+    return out;
+  }
+};
+
+SelvantoNgExceptionReason reason_of(const std::function<void()>& run) {
+  try {
+    run();
+  } catch (const SelvantoNgExceptions& failure) {
+    return failure.reason();
+  }
+  ADD_FAILURE() << "no family exception";
+  return SelvantoNgExceptionReason::COUNT_EXCEPTION_TYPE;
+}
+
+}  // namespace
+
+TEST(SelvantoNgRunnersOnTheSimulator, ReadsTriedScaledAndDivided) {
+  Unit unit;
+  ASSERT_TRUE(unit.connection) << unit.transcript();
+  std::string serial = "kept";
+  EXPECT_FALSE(unit.connection->try_read_command(7, &serial));  // the unit refuses it
+  std::string version;
+  EXPECT_TRUE(unit.connection->try_read_command(5, &version));
+  EXPECT_EQ(version, "1.0.2");
+
+  const ScaledReading scaled = unit.connection->read_scaled_command(205);
+  EXPECT_FLOAT_EQ(scaled.value, 123.4f);
+  EXPECT_EQ(scaled.unit, 11);
+  EXPECT_EQ(scaled.divisor, 10);
+  const ScaledReading divided = unit.connection->read_command_divided(205);
+  EXPECT_FLOAT_EQ(divided.value, 123);
+  EXPECT_EQ(divided.unit, 11);
+}
+
+TEST(SelvantoNgRunnersOnTheSimulator, ScaledWritesAndTheirRefusals) {
+  Unit unit;
+  ASSERT_TRUE(unit.connection) << unit.transcript();
+  // Refused before anything is sent: beyond the type, negative unsigned, a
+  // text row, not a number.
+  struct Refusal {
+    SimpleCmdId id;
+    double value;
+    SelvantoNgExceptionReason reason;
+  };
+  const Refusal refusals[] = {
+      {205, 7000.0, SelvantoNgExceptionReason::INVALID_VALUE},  // 70000 > 65535
+      {205, -5.0, SelvantoNgExceptionReason::INVALID_VALUE},
+      {207, 4294968.0, SelvantoNgExceptionReason::INVALID_VALUE},  // x 1000 beyond 32 bits
+      {214, 3276.8, SelvantoNgExceptionReason::INVALID_VALUE},     // 32768 > 32767
+      {205, std::nan(""), SelvantoNgExceptionReason::INVALID_VALUE},
+      {5, 1.0, SelvantoNgExceptionReason::NOT_FOUND},  // visible-string: no integer to scale
+  };
+  for (const auto& refusal : refusals) {
+    EXPECT_EQ(reason_of([&] { unit.connection->write_scaled_command(refusal.id, refusal.value); }), refusal.reason)
+        << refusal.id << " " << refusal.value;
+  }
+  unit.connection->write_scaled_command(205, 22.05);   // 220.5 truncated
+  unit.connection->write_scaled_command(207, 1.5);     // 1500
+  unit.connection->write_scaled_command(214, -250.0);  // -2500
+  ASSERT_TRUE(unit.sim.saw("EVENT set ln=0.0.0.5.12.255")) << unit.transcript();
+  const auto sets = unit.events("EVENT set ");
+  ASSERT_EQ(sets.size(), 3u) << unit.transcript();
+  EXPECT_NE(sets[0].find("ln=1.0.12.130.0.255 attr=2 value=1200dc"), std::string::npos) << sets[0];
+  EXPECT_NE(sets[1].find("ln=1.0.11.135.0.255 attr=2 value=06000005dc"), std::string::npos) << sets[1];
+  EXPECT_NE(sets[2].find("ln=0.0.0.5.12.255 attr=2 value=10f63c"), std::string::npos) << sets[2];
+}
+
+TEST(SelvantoNgClassesOnTheSimulator, CapturePeriodsAndHolidays) {
+  Unit unit;
+  ASSERT_TRUE(unit.connection) << unit.transcript();
+  SelvantoNgClass7 profiles(*unit.stack.client);
+  EXPECT_EQ(profiles.get_capture_period_minutes(LoadProfileGroup::six), 14u);  // 899 s
+  profiles.set_capture_period_minutes(LoadProfileGroup::six, 15);
+  EXPECT_EQ(profiles.get_capture_period_minutes(LoadProfileGroup::six), 15u);
+  EXPECT_EQ(reason_of([&] { profiles.set_capture_period_minutes(LoadProfileGroup::six, 0x7FFFFFFF); }),
+            SelvantoNgExceptionReason::INVALID_VALUE);
+
+  SelvantoNgClass11 holidays(*unit.stack.client);
+  EXPECT_TRUE(holidays.read_special_days().empty());
+  std::vector<HolidayRecord> written;
+  for (std::uint8_t position = 0; position < 3; ++position) {
+    HolidayRecord record;
+    record.date = sdk::bytes::make_date(2024, 12, static_cast<std::uint8_t>(24 + position));
+    record.day_id = 4;
+    record.position = position;
+    written.push_back(record);
+  }
+  holidays.set_passive_holiday_params(written);
+  const auto days = holidays.read_special_days();
+  ASSERT_EQ(days.size(), 3u);
+  for (std::size_t k = 0; k < days.size(); ++k) {
+    EXPECT_EQ(days[k].index, k + 1);
+    EXPECT_EQ(days[k].day, 24 + k);
+    EXPECT_EQ(days[k].day_id, 4);
+  }
+}
+
+TEST(SelvantoNgClassesOnTheSimulator, TariffCalendar) {
+  Unit unit;
+  ASSERT_TRUE(unit.connection) << unit.transcript();
+  SelvantoNgClass20 calendar(*unit.stack.client);
+  EXPECT_TRUE(calendar.get_seasons_active().empty());  // refused by the unit
+  const TariffNames names = calendar.get_tariff_names();
+  EXPECT_EQ(names.calendar, "CALEND");
+  EXPECT_EQ(names.season, "SEASON");
+  EXPECT_EQ(names.week, "SEMANA");
+
+  // Day ids go to their lists by id, whatever their order; 9 is dropped.
+  const auto tariff = calendar.read_simple_tariff();
+  ASSERT_EQ(tariff.business_day.size(), 2u);
+  EXPECT_EQ(tariff.business_day[1].hour, 0x12);
+  EXPECT_EQ(tariff.business_day[1].turn, 3);
+  ASSERT_EQ(tariff.saturday.size(), 1u);
+  EXPECT_EQ(tariff.saturday[0].turn, 2);
+  EXPECT_TRUE(tariff.sunday.empty());
+  EXPECT_TRUE(tariff.holiday.empty());
+  const auto activation = SelvantoNgClass20::simple_tariff_activation();
+  EXPECT_EQ(activation.date.year, 2015);
+  EXPECT_EQ(activation.date.month, 9);
+  EXPECT_EQ(activation.date.day, 1);
+
+  // A passive calendar without a season has no names to give.
+  calendar.set_week_profile_passive("SEMANA");
+  EXPECT_NO_THROW(calendar.get_weeks_passive());
+  ASSERT_TRUE(unit.sim.ask("VALUE 0.0.13.0.0.255 7 {\"array\": []}", "OK").size() > 0) << unit.transcript();
+  EXPECT_THROW(calendar.get_tariff_names(), std::out_of_range);
+}
