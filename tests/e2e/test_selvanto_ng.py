@@ -30,6 +30,7 @@ MODULES = {
     "clock_test": "selvanto_ng.commands.exec_clock_test_pb2",
     "close_billing": "selvanto_ng.commands.exec_close_billing_pb2",
     "reset": "selvanto_ng.commands.exec_reset_registers_pb2",
+    "clear": "selvanto_ng.commands.exec_reset_load_profile_pb2",
     "firmware": "selvanto_ng.commands.exec_firmware_update_pb2",
 }
 
@@ -107,6 +108,18 @@ def close_billing_info(m, phy):
 
 def reset(event):
     return lambda m, phy: m.reset.ExecResetRegistersRequest(config=mm_config(m, phy), event=event)
+
+
+def clear_load_profile(group):
+    return lambda m, phy: m.clear.ExecClearLoadProfileRequest(config=mm_config(m, phy), group=group)
+
+
+def load_profiles_reset(*groups):
+    """One ACTION (method 1, parameter long-unsigned 0x0F00) per load profile, in order."""
+    def check(case, replies, events):
+        actions = [(f["ln"], f["method"], f["params"]) for name, f in events if name == "action"]
+        case.assertEqual(actions, [("0.%d.24.3.0.255" % g, "1", "120f00") for g in groups])
+    return check
 
 
 def firmware(m, phy):
@@ -223,6 +236,13 @@ MM_ROWS = [
 ] + [
     Row("ExecResetRegisters refuses another event", "ExecResetRegisters", reset(0),
         expect=refused(72, "NOT_FOUND_PARAMS_EVENTS")),
+    Row("ExecClearLoadProfileMemory GROUP_8 resets profile 0.8", "ExecClearLoadProfileMemory",
+        clear_load_profile(8), expect=Expect(frames=True, replies=1, result=MM_DONE, check=load_profiles_reset(8))),
+    Row("ExecClearLoadProfileMemory ALL_GROUPS resets 0.1 to 0.8 in order", "ExecClearLoadProfileMemory",
+        clear_load_profile(9),
+        expect=Expect(frames=True, replies=1, result=MM_DONE, check=load_profiles_reset(*range(1, 9)))),
+    Row("ExecClearLoadProfileMemory refuses UNKNOWN_GROUP", "ExecClearLoadProfileMemory", clear_load_profile(0),
+        expect=refused(59, "INVALID_VALUE")),
 ]
 
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <map>
 #include <utility>
 
 #include "controller/dlms_kit/failure_texts.h"
@@ -82,6 +83,25 @@ void SelvantoNgService::exec_reset(std::uint8_t selector) { connection_->write_c
 void SelvantoNgService::exec_individual_relay_reset() {
   const std::uint8_t reset = 1;
   connection_->write_command(commands::kIndividualRelayReset, &reset);
+}
+
+void SelvantoNgService::exec_clear_load_profile_memory(std::int32_t selector) {
+  // Selector -> the reset command of its load profile.
+  static const std::map<std::int32_t, SimpleCmdId> resets = [] {
+    std::map<std::int32_t, SimpleCmdId> built;
+    for (std::int32_t k = 0; k < kAllLoadProfiles; ++k) built.emplace(k, commands::kFirstLoadProfileReset + k);
+    return built;
+  }();
+  // The reset's fixed parameter, sent as long-unsigned.
+  const std::uint16_t parameter = 0x0F00;
+  if (selector == kAllLoadProfiles) {
+    for (const auto& [group, command] : resets) connection_->exec_command(command, &parameter);
+    return;
+  }
+  const auto found = resets.find(selector);
+  if (found == resets.end())
+    throw SelvantoNgExceptions(sdk::selvanto_ng::kSelvantoNgKind, SelvantoNgExceptionReason::NOT_FOUND);
+  connection_->exec_command(found->second, &parameter);
 }
 
 sdk::utils::SdkDateTime SelvantoNgService::get_date_time() {

@@ -34,7 +34,12 @@ inline constexpr SimpleCmdId kIndividualRelayReset = 50;
 inline constexpr SimpleCmdId kHhuIdentifier = 52;
 inline constexpr SimpleCmdId kClockTest = 232;
 inline constexpr SimpleCmdId kClock = 381;
+// Method 1 (reset) of the load profiles 0.1 to 0.8.24.3.0.255.
+inline constexpr SimpleCmdId kFirstLoadProfileReset = 362;
 }  // namespace commands
+
+// The selector of exec_clear_load_profile_memory that resets every group.
+inline constexpr std::int32_t kAllLoadProfiles = 8;
 
 // Reset selectors of command 15.
 inline constexpr std::uint8_t kResetPowerQualityIndicators = 0x01;
@@ -61,6 +66,10 @@ class SelvantoNgService {
   virtual void exec_close_billing();
   virtual void exec_reset(std::uint8_t selector);
   virtual void exec_individual_relay_reset();
+  // Selector 0 to 7 resets load profile 0.(selector + 1).24.3.0.255, 8 all
+  // eight in order (the first failure ends it); any other selector is
+  // reason NOT_FOUND before anything is sent.
+  virtual void exec_clear_load_profile_memory(std::int32_t selector);
   virtual sdk::utils::SdkDateTime get_date_time();
 
   SelvantoNgTargetKind target_kind() const { return kind_; }

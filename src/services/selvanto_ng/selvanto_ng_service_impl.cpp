@@ -35,6 +35,17 @@ grpc::Status SelvantoNgServiceImpl::ExecClockTest(grpc::ServerContext* context,
       });
 }
 
+grpc::Status SelvantoNgServiceImpl::ExecClearLoadProfileMemory(grpc::ServerContext* context,
+                                                               const ExecClearLoadProfileRequest* request,
+                                                               grpc::ServerWriter<SetReply>* writer) {
+  return run_selvanto_ng_command(
+      *context, *request, *writer, Kind::mm, [&] { return exec_clear_load_profile_memory_from_grpc(request->group()); },
+      [](SelvantoNgManager& manager, std::int32_t selector) {
+        manager.service().exec_clear_load_profile_memory(selector);
+        return make_set_commands_default_reply(manager.header());
+      });
+}
+
 grpc::Status SelvantoNgServiceImpl::ExecCloseBilling(grpc::ServerContext* context,
                                                      const ExecCloseBillingRequest* request,
                                                      grpc::ServerWriter<SetReply>* writer) {

@@ -9,6 +9,8 @@ class SelvantoNgServiceImpl final : public SelvantoNG::Service {
  public:
   grpc::Status ExecClockTest(grpc::ServerContext* context, const SelvantoNGExecClockTestRequest* request,
                              grpc::ServerWriter<SelvantoNgSetCommandsDefaultReply>* writer) override;
+  grpc::Status ExecClearLoadProfileMemory(grpc::ServerContext* context, const ExecClearLoadProfileRequest* request,
+                                          grpc::ServerWriter<SelvantoNgSetCommandsDefaultReply>* writer) override;
   grpc::Status ExecCloseBilling(grpc::ServerContext* context, const ExecCloseBillingRequest* request,
                                 grpc::ServerWriter<SelvantoNgSetCommandsDefaultReply>* writer) override;
   grpc::Status ExecIndividualRelayReset(grpc::ServerContext* context, const IndividualRelayResetRequest* request,
