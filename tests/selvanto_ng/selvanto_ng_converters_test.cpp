@@ -3,6 +3,8 @@
 // small settings.
 #include <gtest/gtest.h>
 
+#include "family_reason.h"
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -17,17 +19,9 @@
 using namespace tvx::selvanto_ng;
 using Reason = sdk::selvanto_ng::SelvantoNgExceptionReason;
 
-namespace {
+using selvanto_ng_test::reason_of;
 
-Reason reason_of(const std::function<void()>& run) {
-  try {
-    run();
-  } catch (const sdk::selvanto_ng::SelvantoNgExceptions& failure) {
-    return failure.reason();
-  }
-  ADD_FAILURE() << "no family exception";
-  return Reason::COUNT_EXCEPTION_TYPE;
-}
+namespace {
 
 sdk::DateTimeProto date_time(const char* day, const char* month, const char* year, const char* hour) {
   sdk::DateTimeProto value;

@@ -2,6 +2,8 @@
 // meter simulator over loopback TCP (wrapper).
 #include <gtest/gtest.h>
 
+#include "family_reason.h"
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -18,6 +20,8 @@ using namespace tvx::selvanto_ng;
 using dlms_link_test::SimProcess;
 using sdk::selvanto_ng::SelvantoNgExceptionReason;
 using sdk::selvanto_ng::SelvantoNgExceptions;
+
+using selvanto_ng_test::reason_of;
 
 namespace {
 
@@ -107,16 +111,6 @@ struct Unit {
     return out;
   }
 };
-
-SelvantoNgExceptionReason reason_of(const std::function<void()>& run) {
-  try {
-    run();
-  } catch (const SelvantoNgExceptions& failure) {
-    return failure.reason();
-  }
-  ADD_FAILURE() << "no family exception";
-  return SelvantoNgExceptionReason::COUNT_EXCEPTION_TYPE;
-}
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // The family's tables and the pure records built on them.
 #include <gtest/gtest.h>
 
+#include "family_reason.h"
+
 #include <stdexcept>
 
 #include "controller/selvanto_ng/selvanto_ng_records.h"
@@ -12,19 +14,7 @@ using namespace tvx::selvanto_ng;
 using sdk::selvanto_ng::SelvantoNgExceptionReason;
 using sdk::selvanto_ng::SelvantoNgExceptions;
 
-namespace {
-
-SelvantoNgExceptionReason reason_of(const std::function<void()>& run) {
-  try {
-    run();
-  } catch (const SelvantoNgExceptions& failure) {
-    return failure.reason();
-  }
-  ADD_FAILURE() << "no family exception";
-  return SelvantoNgExceptionReason::INVALID_VALUE;
-}
-
-}  // namespace
+using selvanto_ng_test::reason_of;
 
 TEST(SelvantoNgDisplayCodes, TextsCaseAndMisses) {
   EXPECT_EQ(display_code_count(), 200u);

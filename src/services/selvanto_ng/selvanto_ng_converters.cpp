@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <limits>
 
+#include "controller/dlms_kit/date_time_fillers_numeric.h"
 #include "dlms/dlms_exception.h"
 #include "dlms/tables/selvanto_ng_alarms.h"
 #include "dlms/tables/selvanto_ng_exceptions.h"
@@ -169,14 +170,7 @@ std::int32_t load_profile_group_from_grpc(std::int32_t value) {
 std::int32_t relay_status_communication_to_grpc(std::int32_t code) { return code >= 1 && code <= 8 ? code + 2 : 0; }
 
 void fill_date_time_proto(const sdk::utils::SdkDateTime& value, sdk::DateTimeProto* out) {
-  auto* date = out->mutable_date();
-  date->set_day(fmt::format("{:02d}", value.date.day));
-  date->set_month(fmt::format("{:02d}", value.date.month));
-  date->set_year(fmt::format("{:04d}", value.date.year));
-  auto* time = out->mutable_time();
-  time->set_hour(fmt::format("{:02d}", value.time.hour));
-  time->set_minute(fmt::format("{:02d}", value.time.minute));
-  time->set_second(fmt::format("{:02d}", value.time.second));
+  dlms_kit::fill_numeric_date_time_proto(value, out);
 }
 
 sdk::utils::SdkDateTime date_time_from_grpc(const sdk::DateTimeProto& value) {
