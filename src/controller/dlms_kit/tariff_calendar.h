@@ -55,6 +55,18 @@ struct SimpleTariffRecord {
   std::string week_name;
 };
 
+// The three names a simple tariff is written with (calendar, season, week).
+inline constexpr const char* kSimpleTariffCalendarName = "CALEND";
+inline constexpr const char* kSimpleTariffSeasonName = "EST   ";
+inline constexpr const char* kSimpleTariffWeekName = "SEMANA";
+inline SimpleTariffRecord simple_tariff_with_default_names() {
+  SimpleTariffRecord record;
+  record.calendar_name = kSimpleTariffCalendarName;
+  record.season_name = kSimpleTariffSeasonName;
+  record.week_name = kSimpleTariffWeekName;
+  return record;
+}
+
 class Jvx330ErrorThisSeasonTableNameIsAlreadyUsed : public std::exception {
  public:
   const char* what() const noexcept override { return "Jvx330ErrorThisSeasonTableNameIsAlreadyUsed"; }
