@@ -1,14 +1,19 @@
 // The kit's value texts, date-time texts and request date readers.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
+#include "controller/dlms_kit/display_codes.h"
+#include "controller/dlms_kit/event_thresholds.h"
 #include "controller/dlms_kit/named_maps.h"
 #include "controller/dlms_kit/request_dates.h"
 #include "controller/dlms_kit/tariff_calendar.h"
 #include "controller/dlms_kit/value_texts.h"
+#include "dlms/tables/jvx_exceptions.h"
 #include "utils/commons.pb.h"
 #include "utils/hex_text.h"
 
@@ -265,6 +270,162 @@ TEST(NamedMaps, CellsCountTheirChannelsAndNamesReachTheirTables) {
   EXPECT_EQ(names.calendar_name, "CALEND");
   EXPECT_EQ(names.season_name, "EST   ");
   EXPECT_EQ(names.week_name, "SEMANA");
+}
+
+TEST(DrpDrcStatus, PurgeReasonsAndPhaseClassificationsFromTheirOwnBits) {
+  struct Case {
+    std::uint16_t status;
+    const char* purge;
+    const char* shutdown;  // bit 0
+    const char* a;
+    const char* b;
+    const char* c;
+  };
+  const Case cases[] = {
+      {0, "NOT_PURGE", "NO", "ADEQUATE", "ADEQUATE", "ADEQUATE"},
+      {129, "PURGE", "YES", "CRITICAL", "ADEQUATE", "ADEQUATE"},
+      {128, "NOT_PURGE", "NO", "CRITICAL", "ADEQUATE", "ADEQUATE"},  // bit 7 is no purge reason
+      {1024, "NOT_PURGE", "NO", "PRECARIOUS", "ADEQUATE", "ADEQUATE"},
+      {1152, "NOT_PURGE", "NO", "CRITICAL", "ADEQUATE", "ADEQUATE"},  // critical wins
+      {0x1000 | 0x0200 | 0x40, "PURGE", "NO", "ADEQUATE", "ADEQUATE", "CRITICAL"},
+      {0x0800, "NOT_PURGE", "NO", "ADEQUATE", "PRECARIOUS", "ADEQUATE"},
+      {0xE000, "NOT_PURGE", "NO", "ADEQUATE", "ADEQUATE", "ADEQUATE"},  // bits 13..15 unread
+  };
+  for (const auto& c : cases) {
+    const auto texts = drp_drc_status_texts(c.status);
+    EXPECT_EQ(texts.purge, c.purge) << c.status;
+    EXPECT_EQ(texts.reasons[0], c.shutdown) << c.status;
+    EXPECT_EQ(texts.classifications[0], c.a) << c.status;
+    EXPECT_EQ(texts.classifications[1], c.b) << c.status;
+    EXPECT_EQ(texts.classifications[2], c.c) << c.status;
+  }
+  const auto each = drp_drc_status_texts(0x0041);  // bits 0 and 6
+  const std::array<std::string, 7> want = {"YES", "NO", "NO", "NO", "NO", "NO", "YES"};
+  EXPECT_EQ(each.reasons, want);
+}
+
+struct DisplayFormatInvalid : std::exception {};
+
+TEST(DisplayCodes, ItemsIdentifiersAndRelayCodes) {
+  // Every item maps to k + 1 and back, except the swapped demand dates.
+  for (std::uint32_t code = 0; code < kDisplayItemCount; ++code) {
+    const std::int32_t item = display_code_from_device(code);
+    EXPECT_EQ(display_code_to_device(item), code) << code;
+    if (code != 90 && code != 91) {
+      EXPECT_EQ(item, static_cast<std::int32_t>(code) + 1) << code;
+    }
+  }
+  EXPECT_EQ(display_code_from_device(90), 92);
+  EXPECT_EQ(display_code_from_device(91), 91);
+  EXPECT_EQ(display_code_from_device(136), 0);
+  EXPECT_EQ(display_code_to_device(0), 137u);
+  EXPECT_EQ(display_code_to_device(137), 137u);
+
+  for (std::uint32_t code : {0u, 85u, 86u, 97u, 98u, 107u, 108u, 136u, 137u, 1000u}) {
+    EXPECT_EQ(display_code_identifier(code), "-") << code;
+  }
+  struct Identifier {
+    std::uint32_t code;
+    const char* text;
+  };
+  const Identifier identifiers[] = {
+      {1, "0.9.2"},   {2, "0.9.1"},   {7, "1.6.4"},    {13, "1.8.4"},  {47, "8.8.8.8.8.8"},
+      {48, "13.7.0"}, {58, "33.7.0"}, {66, "61.7.0"},  {72, "73.7.0"}, {73, "96.1.0"},
+      {84, "15.7.0"}, {90, "1.6.4"},  {91, "1.6.3"},   {99, "15.6.1"}, {100, "15.6.1"},
+      {117, "4.6.0"}, {126, "4.6.4"}, {128, "A.A.17"}, {131, "CA.d1"}, {135, "C.51.3"},
+  };
+  for (const auto& i : identifiers) EXPECT_EQ(display_code_identifier(i.code), i.text) << i.code;
+
+  EXPECT_EQ(display_date_format_from_device(5), 6);
+  EXPECT_EQ(display_date_format_from_device(6), 0);
+  EXPECT_EQ(display_date_format_to_device<DisplayFormatInvalid>(6), 5);
+  EXPECT_THROW(display_date_format_to_device<DisplayFormatInvalid>(0), DisplayFormatInvalid);
+  EXPECT_THROW(display_date_format_to_device<DisplayFormatInvalid>(7), DisplayFormatInvalid);
+  EXPECT_EQ(final_state_from_device(1), 2);
+  EXPECT_EQ(final_state_to_device<DisplayFormatInvalid>(1), 0);
+  EXPECT_EQ(measure_magnitude_from_device(4), 5);
+  EXPECT_EQ(measure_magnitude_from_device(-1), 0);
+  EXPECT_THROW(measure_magnitude_to_device<DisplayFormatInvalid>(6), DisplayFormatInvalid);
+  EXPECT_EQ(relay_control_mode_from_device(6), 7);
+  EXPECT_EQ(relay_control_mode_from_device(7), 0);
+  EXPECT_EQ(relay_control_state_from_device(0), 2);  // disconnected, not connected
+  EXPECT_EQ(relay_control_state_from_device(1), 1);
+  EXPECT_EQ(relay_control_state_from_device(2), 3);
+  EXPECT_EQ(relay_control_state_from_device(3), 0);
+  EXPECT_EQ(relay_state_from_device(0), 2);
+  EXPECT_EQ(relay_state_from_device(2), 0);
+}
+
+std::int32_t refusal_code(const std::function<void()>& run) {
+  try {
+    run();
+  } catch (const sdk::jvx::JvxExceptions& e) {
+    return static_cast<std::int32_t>(e.reason());
+  }
+  return -1;
+}
+
+EventThresholdEntry threshold(std::int32_t kind, float value, bool enabled = true) {
+  EventThresholdEntry entry;
+  entry.kind = kind;
+  entry.value = value;
+  entry.enabled = enabled;
+  return entry;
+}
+
+TEST(EventThresholds, LimitsOfEachKindAndTheChecksBeforeAnyWrite) {
+  struct Case {
+    std::int32_t kind;
+    float minimum, default_value, maximum;
+  };
+  const Case cases[] = {
+      {0, 80, 100, 100},  {1, 10, 110, 120},      {2, 0, 30, 100},     {3, 0.03f, 0.1f, 1}, {5, 0.1f, 1, 5},
+      {6, 30, 90, 65535}, {7, 165, 165, 220},     {8, 220, 275, 275},  {9, 132, 132, 220},  {10, 0, 1, 65535},
+      {11, 0, 30, 100},   {12, 3.2f, 3.4f, 3.5f}, {14, 132, 132, 220}, {15, 220, 275, 275}, {16, 165, 165, 220},
+  };
+  for (const auto& c : cases) {
+    auto entry = threshold(c.kind, 0);
+    fill_threshold_limits(entry, 220.0f, 100.0f);
+    EXPECT_FLOAT_EQ(entry.minimum, c.minimum) << c.kind;
+    EXPECT_FLOAT_EQ(entry.default_value, c.default_value) << c.kind;
+    EXPECT_FLOAT_EQ(entry.maximum, c.maximum) << c.kind;
+  }
+
+  ParamsEventsLimits limits;
+  limits.thresholds_1 = {threshold(8, 0), threshold(17, 0)};
+  EXPECT_EQ(refusal_code([&] { fill_params_events_limits(limits, 220.0f, 100.0f); }), kThresholdKindUnknownCode);
+  EXPECT_FLOAT_EQ(limits.thresholds_1[0].maximum, 0.0f);  // nothing changed before the refusal
+  limits.second_list = true;
+  limits.thresholds_2 = {threshold(1, 0)};
+  compute_event_limits(limits, 220.0f, 100.0f);
+  EXPECT_FLOAT_EQ(limits.thresholds_2[0].maximum, 120.0f);
+
+  auto over = threshold(8, 275.0f);
+  fill_threshold_limits(over, 220.0f, 100.0f);
+  EXPECT_NO_THROW(check_threshold_value(limits, over));  // bounds inclusive
+  over.value = 220.0f;
+  EXPECT_NO_THROW(check_threshold_value(limits, over));
+  over.value = 275.1f;
+  EXPECT_EQ(refusal_code([&] { check_threshold_value(limits, over); }), kThresholdOutOfLimitsCode);
+  over.value = std::nanf("");
+  EXPECT_EQ(refusal_code([&] { check_threshold_value(limits, over); }), kThresholdOutOfLimitsCode);
+  EXPECT_EQ(refusal_code([&] { check_threshold_value(limits, threshold(8, 5.0f)); }), kThresholdInvalidCode);
+  EXPECT_NO_THROW(check_threshold_value(limits, threshold(8, 5.0f, false)));  // disabled: not checked
+
+  EventTimeoutEntry timeout;
+  timeout.enabled = true;
+  timeout.minimum = 1;
+  timeout.maximum = 10;
+  timeout.value = 11;
+  EXPECT_TRUE(force_values(limits, true));
+  EXPECT_TRUE(force_values(limits, false));  // stays set
+  over.value = 1000.0f;
+  EXPECT_NO_THROW(check_threshold_value(limits, over));  // forced
+  EXPECT_EQ(refusal_code([&] { check_timeout_value(limits, timeout); }), kThresholdOutOfLimitsCode);
+  timeout.value = 10;
+  EXPECT_NO_THROW(check_timeout_value(limits, timeout));
+  timeout.minimum = timeout.maximum = 0;
+  EXPECT_EQ(refusal_code([&] { check_timeout_value(limits, timeout); }), kThresholdInvalidCode);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include "controller/dlms_kit/code_maps.h"
 #include "controller/dlms_kit/data_helpers.h"
+#include "controller/dlms_kit/display_codes.h"
+#include "controller/dlms_kit/event_thresholds.h"
 #include "controller/dlms_kit/family_helpers.h"
 #include "controller/dlms_kit/value_texts.h"
 
@@ -38,6 +40,24 @@ inline std::int32_t map_drp_drc_column_code(std::int32_t code) { return to_drp_d
 // The Jvx schema's unit enum of a Jvx-space unit code.
 inline std::int32_t to_unity_proto(std::int32_t unit_code) { return jvx_unit_code_to_proto(unit_code); }
 inline std::int32_t capture_unit_to_unity_proto(std::int32_t unit_code) { return jvx_unit_code_to_proto(unit_code); }
+
+inline std::int32_t display_item_to_proto(std::uint32_t code) { return display_code_from_device(code); }
+inline std::int32_t display_code_item_to_proto(std::uint32_t code) { return display_code_from_device(code); }
+inline std::uint32_t display_code_item_from_proto(std::int32_t value) { return display_code_to_device(value); }
+inline std::string display_item_prefix(std::uint32_t code) { return display_code_identifier(code); }
+inline std::int32_t to_measure_magnitude_proto(std::int32_t code) { return measure_magnitude_from_device(code); }
+
+// --- event thresholds ------------------------------------------------------
+inline void compute_event_limits(ParamsEventsLimits& limits, float rated_voltage, float maximum_current) {
+  fill_params_events_limits(limits, rated_voltage, maximum_current);
+}
+inline void check_threshold_entry(const ParamsEventsLimits& limits, const EventThresholdEntry& entry) {
+  check_threshold_value(limits, entry);
+}
+inline void check_timeout_entry(const ParamsEventsLimits& limits, const EventTimeoutEntry& entry) {
+  check_timeout_value(limits, entry);
+}
+inline void set_force_values(ParamsEventsLimits& limits, bool force) { force_values(limits, force); }
 
 // --- request enum numbers to device codes ----------------------------------
 inline std::uint8_t to_day_table_code(std::int32_t value) { return day_table_from_proto(value); }

@@ -111,6 +111,20 @@ std::int32_t to_drp_drc_measurement_table_co_proto(std::int32_t code) {
   return (code >= 1 && code <= 5) || (code >= 9 && code <= 17) ? code : 0;
 }
 
+DrpDrcStatusTexts drp_drc_status_texts(std::uint16_t status) {
+  const auto bit = [status](unsigned n) { return ((status >> n) & 1u) != 0; };
+  constexpr std::uint16_t kPurgeBits = 0x7F;
+  DrpDrcStatusTexts texts;
+  texts.purge = (status & kPurgeBits) != 0 ? "PURGE" : "NOT_PURGE";
+  for (unsigned n = 0; n < texts.reasons.size(); ++n) texts.reasons[n] = yes_no_text(bit(n) ? 1 : 0);
+  constexpr std::int32_t kAdequate = 1, kPrecarious = 2, kCritical = 3;
+  for (unsigned phase = 0; phase < texts.classifications.size(); ++phase) {
+    const std::int32_t level = bit(7 + phase) ? kCritical : bit(10 + phase) ? kPrecarious : kAdequate;
+    texts.classifications[phase] = voltage_classification_text(level);
+  }
+  return texts;
+}
+
 std::string swap_hex_byte_pair(const std::string& hex_word) {
   if (hex_word.size() < 4) throw std::out_of_range("invalid string position");
   std::string swapped = hex_word;

@@ -3,6 +3,7 @@
 // families' change-log records, meter-information reports and reply builders
 // share. Every code-to-text map is total: a code outside its table gives the
 // table's "UNKNOWN_..." text.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -29,6 +30,17 @@ std::string day_table_text(std::uint8_t day_table);
 
 // A DRP/DRC column code as the reply's enum number: 1..5 and 9..17 kept, else 0.
 std::int32_t to_drp_drc_measurement_table_co_proto(std::int32_t code);
+
+// The texts of a DRP/DRC status word: "PURGE" when any of bits 0..6 (the
+// purge reasons) is set, else "NOT_PURGE"; "YES"/"NO" for each of bits 0..6;
+// per phase A, B, C "CRITICAL" (bit 7, 8, 9), else "PRECARIOUS" (bit 10, 11,
+// 12), else "ADEQUATE". Bits 13..15 are not read.
+struct DrpDrcStatusTexts {
+  std::string purge;
+  std::array<std::string, 7> reasons;
+  std::array<std::string, 3> classifications;
+};
+DrpDrcStatusTexts drp_drc_status_texts(std::uint16_t status);
 
 // --- hex and number texts --------------------------------------------------
 // "3C00" -> "003C": characters 0, 1 exchanged with 2, 3 so that a 16-bit
