@@ -50,27 +50,23 @@ void fill_value_unity_scaled(float value, std::uint32_t divisor, std::int32_t un
   fill_value_unity_text(fmt::format(fmt::runtime(decimal_format_map(divisor)), value), unit_code, out);
 }
 
-void fill_date_time_proto(const sdk::bytes::SdkDateTime& value, sdk::DateTimeProto* out) {
-  auto* date = out->mutable_date();
+DateTimeTexts date_time_texts(const sdk::bytes::SdkDateTime& value) {
+  DateTimeTexts texts{"DD", "MM", "YYYY", "hh", "mm", "ss"};
   if (sdk::utils::date_is_valid(value.date)) {
-    date->set_day(fmt::format("{:02d}", value.date.day));
-    date->set_month(fmt::format("{:02d}", value.date.month));
-    date->set_year(fmt::format("{:04d}", value.date.year));
-  } else {
-    date->set_day("DD");
-    date->set_month("MM");
-    date->set_year("YYYY");
+    texts.day = fmt::format("{:02d}", value.date.day);
+    texts.month = fmt::format("{:02d}", value.date.month);
+    texts.year = fmt::format("{:04d}", value.date.year);
   }
-  auto* time = out->mutable_time();
   if (sdk::utils::time_is_valid(value.time)) {
-    time->set_hour(fmt::format("{:02d}", value.time.hour));
-    time->set_minute(fmt::format("{:02d}", value.time.minute));
-    time->set_second(fmt::format("{:02d}", value.time.second));
-  } else {
-    time->set_hour("hh");
-    time->set_minute("mm");
-    time->set_second("ss");
+    texts.hour = fmt::format("{:02d}", value.time.hour);
+    texts.minute = fmt::format("{:02d}", value.time.minute);
+    texts.second = fmt::format("{:02d}", value.time.second);
   }
+  return texts;
+}
+
+void fill_date_time_proto(const sdk::bytes::SdkDateTime& value, sdk::DateTimeProto* out) {
+  fill_date_time_message(value, out);
 }
 
 void fill_date_md_hour_proto(const sdk::bytes::SdkDateTime& value, sdk::DateMDHourProto* out) {

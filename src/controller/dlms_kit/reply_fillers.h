@@ -27,6 +27,24 @@ void fill_value_unity_scaled(float value, std::uint32_t divisor, std::int32_t un
 // Each half is written from the record when it is valid and as its
 // placeholders ("DD", "MM", "YYYY"; "hh", "mm", "ss") when not: a valid
 // half is never left empty because the other one is invalid.
+struct DateTimeTexts {
+  std::string day, month, year, hour, minute, second;
+};
+DateTimeTexts date_time_texts(const sdk::bytes::SdkDateTime& value);
+// Any family's date-time message (`date` {day, month, year}, `time` {hour,
+// minute, second}); both halves are always written.
+template <typename DateTimeMessage>
+void fill_date_time_message(const sdk::bytes::SdkDateTime& value, DateTimeMessage* out) {
+  const DateTimeTexts texts = date_time_texts(value);
+  auto* date = out->mutable_date();
+  date->set_day(texts.day);
+  date->set_month(texts.month);
+  date->set_year(texts.year);
+  auto* time = out->mutable_time();
+  time->set_hour(texts.hour);
+  time->set_minute(texts.minute);
+  time->set_second(texts.second);
+}
 void fill_date_time_proto(const sdk::bytes::SdkDateTime& value, sdk::DateTimeProto* out);
 // hour, day and month "{:02d}", unchecked.
 void fill_date_md_hour_proto(const sdk::bytes::SdkDateTime& value, sdk::DateMDHourProto* out);
