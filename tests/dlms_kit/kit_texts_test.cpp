@@ -3,13 +3,18 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include "controller/dlms_kit/display_codes.h"
 #include "controller/dlms_kit/event_thresholds.h"
 #include "controller/dlms_kit/named_maps.h"
+#include "controller/dlms_kit/report_files.h"
 #include "controller/dlms_kit/request_dates.h"
 #include "controller/dlms_kit/tariff_calendar.h"
 #include "controller/dlms_kit/value_texts.h"
@@ -426,6 +431,39 @@ TEST(EventThresholds, LimitsOfEachKindAndTheChecksBeforeAnyWrite) {
   EXPECT_NO_THROW(check_timeout_value(limits, timeout));
   timeout.minimum = timeout.maximum = 0;
   EXPECT_EQ(refusal_code([&] { check_timeout_value(limits, timeout); }), kThresholdInvalidCode);
+}
+
+struct CannotSave : std::exception {};
+
+std::string file_text(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(ReportFiles, IndentedUtf8TextReplacedWholeOrNotAtAll) {
+  char pattern[] = "/tmp/kit_report_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::filesystem::path folder(pattern);
+  const std::string path = (folder / "report.json").string();
+
+  nlohmann::json document;
+  document["name"] = "Medi\xc3\xa7\xc3\xa3o";
+  document["values"] = {1, 2};
+  save_report_file<CannotSave>(document, path);
+  EXPECT_EQ(file_text(path),
+            "{\n    \"name\": \"Medi\xc3\xa7\xc3\xa3o\",\n    \"values\": [\n        1,\n        2\n    ]\n}\n");
+
+  save_report_file<CannotSave>(nlohmann::json{{"second", true}}, path);  // replaces the first
+  EXPECT_EQ(file_text(path), "{\n    \"second\": true\n}\n");
+
+  // Invalid UTF-8 and a missing folder fail before the old file is touched.
+  EXPECT_THROW(save_report_file<CannotSave>(nlohmann::json{{"bad", "\xff"}}, path), nlohmann::json::type_error);
+  EXPECT_THROW(save_report_file<CannotSave>(document, (folder / "missing" / "r.json").string()), CannotSave);
+  EXPECT_EQ(file_text(path), "{\n    \"second\": true\n}\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
