@@ -3,12 +3,14 @@
 //   bare DlmsClient::get, both over a scripted link that answers at once;
 // - frames per read against the minimum of one request frame;
 // - nanoseconds per reply filler;
+// - nanoseconds per change-log record (the longest kind);
 // - zlib_compress throughput against zlib's own one-call compress2.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
 #include <string>
 
+#include "controller/dlms_kit/change_log_records.h"
 #include "controller/dlms_kit/family_helpers.h"
 #include "controller/dlms_kit/register_readers.h"
 #include "controller/dlms_kit/reply_fillers.h"
@@ -99,6 +101,16 @@ void BM_FillDateTime(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FillDateTime);
+
+void BM_ChangeLogDrpDrcRecord(benchmark::State& state) {
+  std::string payload = "0000002A01010F0A003C005802B4000500DC55";
+  for (int i = 0; i < 7; ++i) payload += "5A59";
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(tvx::dlms_kit::make_permanent_log_record(
+        "00010000603701FF02", payload, tvx::dlms_kit::ChangeLogVersion::V2, tvx::dlms_kit::kJvx330ChangeLogTexts));
+  }
+}
+BENCHMARK(BM_ChangeLogDrpDrcRecord);
 
 // A firmware-like image: code-like repetition with variation.
 std::string image(std::size_t size) {
