@@ -1,7 +1,8 @@
 // The Jvx 330 command runner and the clock settings of the device service
 // against the DLMS meter simulator: table rows run by command id, values
 // read with the row's unit, registers scaled by the divisor their scaler
-// gives; time, time zone and summer time written only when valid.
+// gives; time, time zone and summer time written only when valid; the
+// parameter readings decoded from the meter's objects.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -184,6 +185,119 @@ TEST(Jvx330ClockSettings, SummerTimeWrittenOnlyWhenItsDatesAreReal) {
   service.set_summer_time(settings);
   EXPECT_GT(session.phy_listener->sent, sent);
   EXPECT_EQ(service.get_summer_time().enabled, 0);
+}
+
+json data(const char* ln, json value) { return {{"class_id", 1}, {"ln", ln}, {"value", value}}; }
+json visible(const char* text) { return {{"visible", text}}; }
+
+json parameter_meter(bool with_crc) {
+  json objects = json::array({
+      {{"class_id", 8},
+       {"ln", "0.0.1.0.0.255"},
+       {"attributes",
+        {{"5", {{"octets", "ffff031dff020000ff800000"}}},
+         {"6", {{"octets", "ffff0a1bff030000ff800000"}}},
+         {"8", {{"bool", true}}}}}},
+      {{"class_id", 22},
+       {"ln", "0.0.15.0.0.255"},
+       {"attributes",
+        {{"4",
+          {{"array",
+            json::array({{{"struct", json::array({{{"octets", "0a000000"}}, {{"octets", "ffffff05ff"}}})}}})}}}}}},
+      {{"class_id", 7}, {"ln", "1.0.99.2.0.255"}, {"capture_period", 86400}},
+      data("1.0.0.2.0.255", visible("FW-1.2")),
+      data("0.0.96.1.129.255", visible("PUBKEY")),
+      {{"class_id", 18}, {"ln", "0.0.44.0.0.255"}, {"enabled", false}},
+      data("1.0.146.128.0.255", visible("SW")),
+      data("1.0.31.128.76.255", visible("PCB-7")),
+      data("0.0.96.1.0.255", visible("33000042")),
+      data("0.0.96.1.8.255", visible("USER-1")),
+      data("0.0.96.1.146.255", visible("XR33100")),
+      {{"class_id", 19}, {"ln", "0.0.20.0.0.255"}, {"attributes", {{"4", {{"u8", 5}}}}}},
+      {{"class_id", 23}, {"ln", "0.2.22.0.0.255"}, {"attributes", {{"2", {{"u8", 6}}}}}},
+      {{"class_id", 23}, {"ln", "0.128.22.0.0.255"}, {"attributes", {{"2", {{"u8", 7}}}}}},
+      data("0.0.96.7.208.255", {{"bool", true}}),
+      data("0.0.96.1.2.255", visible("INST-1")),
+      {{"class_id", 5}, {"ln", "1.0.1.4.0.255"}, {"attributes", {{"8", {{"u32", 900}}}, {"9", {{"u16", 3}}}}}},
+      data("0.0.96.2.133.255", {{"u16", 12}}),
+      data("1.0.0.1.2.255", {{"datetime", "2024-02-29T23:59:58"}}),
+      data("0.1.96.1.146.255", visible("INM-9")),
+      data("1.0.31.128.93.255", {{"octets", "0501040550010410400104"}}),  // bidirectional
+      data("0.0.96.1.235.255", {{"enum", 2}}),
+      data("1.0.0.4.2.255", {{"u16", 200}}),
+      data("1.0.0.4.5.255", {{"u16", 5}}),
+      data("1.0.0.4.3.255", {{"u16", 138}}),
+      data("1.0.0.4.6.255", {{"u16", 1}}),
+      data("0.0.96.1.178.255", {{"datetime", "2025-12-31T23:59:59"}}),
+      data("0.129.25.0.137.255",
+           {{"struct", json::array({{{"octets", "c0a80001"}}, {{"u16", 5000}}, visible("apn.one")})}}),
+      data("0.129.25.0.139.255",
+           {{"struct", json::array({{{"octets", "0a000002"}}, {{"u16", 5001}}, visible("apn.two")})}}),
+      data("0.129.25.0.138.255", {{"struct", json::array({visible("user"), visible("secret")})}}),
+      data("0.129.25.0.140.255", {{"struct", json::array({visible("user2"), visible("secret2")})}}),
+      data("0.0.96.2.207.255", {{"struct", json::array({{{"u8", 1}}, {{"u16", 60}}, {{"u16", 10}}})}}),
+  });
+  if (with_crc) objects.push_back(data("0.0.96.2.147.255", visible("A1B2")));
+  return {{"objects", objects}};
+}
+
+TEST(Jvx330ParameterReadings, ConfigurationWithAndWithoutTheFirmwareCrc) {
+  for (const bool with_crc : {true, false}) {
+    SimSession session(parameter_meter(with_crc));
+    ASSERT_TRUE(session.ready());
+    session.client().connect();
+    tvx::jvx_330::Jvx330Service service(session.client());
+    const tvx::jvx_330::ConfigurationParameters read = service.get_configuration_parameters();
+    EXPECT_EQ(read.firmware_version, "FW-1.2");
+    EXPECT_EQ(read.public_key, "PUBKEY");
+    EXPECT_FALSE(read.enable_firmware_update);
+    EXPECT_EQ(read.pcb_number, "PCB-7");
+    EXPECT_EQ(read.meter_version, "XR33100");
+    EXPECT_EQ(read.optical_baudrate, 5);
+    EXPECT_EQ(read.rs485_baudrate, 6);
+    EXPECT_EQ(read.nic_baudrate, 7);
+    EXPECT_EQ(read.crc_present, with_crc);  // a missing CRC object keeps the rest
+    EXPECT_EQ(read.meter_firmware_crc, with_crc ? "A1B2" : "");
+  }
+}
+
+TEST(Jvx330ParameterReadings, BillingGeneralAndMobileParameters) {
+  SimSession session(parameter_meter(true));
+  ASSERT_TRUE(session.ready());
+  session.client().connect();
+  tvx::jvx_330::Jvx330Service service(session.client());
+
+  const tvx::jvx_330::BillingParameters billing = service.get_billing_parameters();
+  EXPECT_EQ(billing.day, 5);
+  EXPECT_EQ(billing.hour, 10);
+  EXPECT_EQ(billing.daily_data_periodicity, 86400u);
+
+  const tvx::jvx_330::GeneralParameters general = service.get_general_parameters();
+  EXPECT_TRUE(general.installation_code_condition);
+  EXPECT_EQ(general.installation_code, "INST-1");
+  EXPECT_EQ(general.demand_interval.value, "15");
+  EXPECT_EQ(general.number_of_intervals, "3");
+  EXPECT_EQ(general.number_of_resets, "12");
+  EXPECT_EQ(general.time_of_last_demand_close, "29/02/2024 23:59:58");
+  EXPECT_TRUE(general.summer_time_enabled);
+  EXPECT_EQ(general.summer_time_type, 1);
+  EXPECT_EQ(general.inmetro_version, "INM-9");
+  EXPECT_EQ(general.energy_register_mode.type, 2);
+  EXPECT_EQ(general.user_output_type, 2);
+  EXPECT_EQ(general.tc_numerator + "/" + general.tc_denominator, "200/5");
+  EXPECT_EQ(general.tp_numerator + "/" + general.tp_denominator, "138/1");
+  EXPECT_EQ(general.password_expiration, "31/12/2025 23:59:59");
+
+  const tvx::jvx_330::MobileCommunicationParameters mobile = service.get_mobile_communication_parameters();
+  EXPECT_EQ(mobile.master_station.ip_address, "192.168.0.1");
+  EXPECT_EQ(mobile.master_station.port, "5000");
+  EXPECT_EQ(mobile.master_station.apn, "apn.one");
+  EXPECT_EQ(mobile.master_station_backup.ip_address, "10.0.0.2");
+  EXPECT_EQ(mobile.user_and_password.user, "user");
+  EXPECT_EQ(mobile.user_and_password_backup.password, "secret2");
+  EXPECT_EQ(mobile.heartbeat_cycle.enabler, 1);
+  EXPECT_EQ(mobile.heartbeat_cycle.cycle, 60);
+  EXPECT_EQ(mobile.heartbeat_cycle.retransmission_interval, 10);
 }
 
 }  // namespace

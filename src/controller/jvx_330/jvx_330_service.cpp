@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "controller/dlms_kit/object_failures.h"
 #include "controller/jvx_330/jvx_330_exceptions.h"
 #include "dlms/dlms_exception.h"
 #include "dlms/tables/family_properties.h"
@@ -16,6 +17,9 @@
 #include "utils/text_encoding.h"
 
 namespace tvx::jvx_330 {
+
+using sdk::dlms::Obis;
+
 namespace {
 
 constexpr std::int32_t kMinutesUnit = 8;
@@ -57,6 +61,50 @@ constexpr std::int16_t kMaxGmtOffsetMinutes = 779;
 
 bool summer_time_edge_is_valid(const DateTime& edge) {
   return sdk::utils::day_month_is_valid({edge.date.month, edge.date.day}) && sdk::utils::time_is_valid(edge.time);
+}
+
+// Objects of the parameter readings.
+constexpr const char* kDailyProfile = "1.0.99.2.0.255";
+constexpr std::uint16_t kCapturePeriodAttribute = 4;
+constexpr std::uint16_t kNumberOfPeriodsAttribute = 9;
+constexpr std::uint16_t kDstBeginAttribute = 5;
+constexpr std::uint16_t kDstEndAttribute = 6;
+constexpr std::uint16_t kDstEnabledAttribute = 8;
+constexpr const char* kImageTransfer = "0.0.44.0.0.255";
+constexpr std::uint16_t kImageTransferEnabledAttribute = 5;
+constexpr const char* kOpticalPort = "0.0.20.0.0.255";
+constexpr std::uint16_t kDefaultBaudAttribute = 4;
+constexpr const char* kRs485Port = "0.2.22.0.0.255";
+constexpr const char* kNicPort = "0.128.22.0.0.255";
+constexpr std::uint16_t kCommSpeedAttribute = 2;
+
+std::string text_of(sdk::dlms::DlmsClassMixin& frame, const char* logical_name) {
+  return frame.get_value(sdk::dlms::Obis(logical_name)).read_value();
+}
+
+std::string date_time_text_of(sdk::dlms::DlmsClassMixin& frame, const char* logical_name, std::uint16_t attribute) {
+  return frame.get_attribute(sdk::dlms::Obis(logical_name), attribute)
+      .read_value(sdk::dlms::DlmsDataStringFormat::DATE_TIME_FORMAT);
+}
+
+// A structure of three: a 4-byte address, the port and the APN.
+MasterStation read_master_station(sdk::dlms::DlmsParser& reply) {
+  reply.expect_structure(3);
+  const std::vector<std::uint8_t> address = reply.read_octet_string();
+  if (address.size() != 4) throw sdk::dlms::DlmsParserInternalError();
+  MasterStation station;
+  station.ip_address = fmt::format("{:d}.{:d}.{:d}.{:d}", address[0], address[1], address[2], address[3]);
+  station.port = reply.read_value();
+  station.apn = reply.read_value(sdk::dlms::DlmsDataStringFormat::ASCII_FORMAT);
+  return station;
+}
+
+UserAndPassword read_user_and_password(sdk::dlms::DlmsParser& reply) {
+  reply.expect_structure(2);
+  UserAndPassword account;
+  account.user = reply.read_value(sdk::dlms::DlmsDataStringFormat::ASCII_FORMAT);
+  account.password = reply.read_value(sdk::dlms::DlmsDataStringFormat::ASCII_FORMAT);
+  return account;
 }
 
 // The relay-control rows of the command table.
@@ -160,6 +208,9 @@ Jvx330Service::Jvx330Service(DlmsClient& client)
       class5_(&client),
       class7_(&client),
       class8_(&client),
+      class18_(&client, 18),
+      class19_(&client, 19),
+      class23_(&client, 23),
       class70_(&client),
       runner_(client) {}
 
@@ -241,6 +292,80 @@ DateTimeGmt Jvx330Service::get_date_time() {
 }
 
 DateTime Jvx330Service::get_date_close_billing() { return class1_.get_date_close_billing(); }
+
+BillingParameters Jvx330Service::get_billing_parameters() {
+  BillingParameters result;
+  const DateTime close = dlms_kit::BillingSchedule(&client_).get_billing_date();
+  result.day = close.date.day;
+  result.hour = close.time.hour;
+  result.daily_data_periodicity =
+      class7_.get_attribute(Obis(kDailyProfile), kCapturePeriodAttribute).read_double_long_unsigned();
+  return result;
+}
+
+ConfigurationParameters Jvx330Service::get_configuration_parameters() {
+  ConfigurationParameters result;
+  result.firmware_version = text_of(class1_, "1.0.0.2.0.255");
+  result.public_key = text_of(class1_, "0.0.96.1.129.255");
+  result.enable_firmware_update =
+      class18_.get_attribute(Obis(kImageTransfer), kImageTransferEnabledAttribute).read_boolean();
+  result.function_switch = text_of(class1_, "1.0.146.128.0.255");
+  result.pcb_number = text_of(class1_, "1.0.31.128.76.255");
+  result.meter_number = text_of(class1_, "0.0.96.1.0.255");
+  result.user_id = text_of(class1_, "0.0.96.1.8.255");
+  result.meter_version = text_of(class1_, "0.0.96.1.146.255");
+  result.optical_baudrate = class19_.get_attribute(Obis(kOpticalPort), kDefaultBaudAttribute).read_unsigned();
+  result.rs485_baudrate = class23_.get_attribute(Obis(kRs485Port), kCommSpeedAttribute).read_unsigned();
+  result.nic_baudrate = class23_.get_attribute(Obis(kNicPort), kCommSpeedAttribute).read_unsigned();
+  try {
+    result.meter_firmware_crc = text_of(class1_, "0.0.96.2.147.255");
+    result.crc_present = true;
+  } catch (const std::exception& failure) {
+    if (!dlms_kit::is_object_failure(failure)) throw;
+    result.meter_firmware_crc.clear();
+  }
+  return result;
+}
+
+GeneralParameters Jvx330Service::get_general_parameters() {
+  GeneralParameters result;
+  result.installation_code_condition = class1_.get_installation_code_condition();
+  result.installation_code = class1_.get_installation_code();
+  result.demand_interval = get_demand_interval();
+  result.number_of_intervals =
+      class5_.get_attribute(Obis(Jvx330Class5::kDemand), kNumberOfPeriodsAttribute).read_value();
+  result.number_of_resets = text_of(class1_, "0.0.96.2.133.255");
+  result.time_of_last_demand_close = date_time_text_of(class1_, Jvx330Class1::kDateCloseBilling, 2);
+  result.summer_time_enabled = class8_.get_attribute(Obis(Jvx330Class8::kClock), kDstEnabledAttribute).read_boolean();
+  result.summer_time_type = 1;
+  result.summer_time_begin = date_time_text_of(class8_, Jvx330Class8::kClock, kDstBeginAttribute);
+  result.summer_time_end = date_time_text_of(class8_, Jvx330Class8::kClock, kDstEndAttribute);
+  result.inmetro_version = text_of(class1_, "0.1.96.1.146.255");
+  result.energy_register_mode =
+      dlms_kit::decode_energy_register_mode(class1_.get_value(Obis("1.0.31.128.93.255")).read_octet_string());
+  result.public_key = text_of(class1_, "0.0.96.1.129.255");
+  result.user_output_type = class1_.get_value(Obis("0.0.96.1.235.255")).read_enum();
+  result.tc_numerator = text_of(class1_, "1.0.0.4.2.255");
+  result.tc_denominator = text_of(class1_, "1.0.0.4.5.255");
+  result.tp_numerator = text_of(class1_, "1.0.0.4.3.255");
+  result.tp_denominator = text_of(class1_, "1.0.0.4.6.255");
+  result.password_expiration = date_time_text_of(class1_, Jvx330Class1::kPasswordExpiration, 2);
+  return result;
+}
+
+MobileCommunicationParameters Jvx330Service::get_mobile_communication_parameters() {
+  MobileCommunicationParameters result;
+  result.master_station = read_master_station(class1_.get_value(Obis("0.129.25.0.137.255")));
+  result.master_station_backup = read_master_station(class1_.get_value(Obis("0.129.25.0.139.255")));
+  result.user_and_password = read_user_and_password(class1_.get_value(Obis("0.129.25.0.138.255")));
+  result.user_and_password_backup = read_user_and_password(class1_.get_value(Obis("0.129.25.0.140.255")));
+  sdk::dlms::DlmsParser& heartbeat = class1_.get_value(Obis("0.0.96.2.207.255"));
+  heartbeat.expect_structure(3);
+  result.heartbeat_cycle.enabler = heartbeat.read_unsigned();
+  result.heartbeat_cycle.cycle = heartbeat.read_long_unsigned();
+  result.heartbeat_cycle.retransmission_interval = heartbeat.read_long_unsigned();
+  return result;
+}
 
 SummerTimeSettings Jvx330Service::get_summer_time() {
   SummerTimeSettings settings(class8_.get_daylights_savings_enabled() ? 1 : 0);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "controller/dlms_kit/cosem_wrappers.h"
+#include "controller/dlms_kit/family_helpers.h"
 #include "controller/jvx_330/jvx_330_classes.h"
 #include "controller/jvx_330/jvx_330_command_runner.h"
 #include "dlms/classes/profile_generic.h"
@@ -94,6 +95,78 @@ struct Jvx330RelayControlParameters {
   std::optional<sdk::jvx::RelayConnectionParameters> reconnection;
 };
 
+// The billing schedule: the day and hour of the monthly close, and the
+// daily profile's capture period in seconds.
+struct BillingParameters {
+  std::uint8_t day = 0;
+  std::uint8_t hour = 0;
+  std::uint32_t daily_data_periodicity = 0;
+};
+
+struct ConfigurationParameters {
+  bool crc_present = false;  // the firmware CRC object answered
+  std::string firmware_version;
+  std::string public_key;
+  bool enable_firmware_update = false;
+  std::string function_switch;
+  std::string pcb_number;
+  std::string meter_number;
+  std::string user_id;
+  std::string meter_version;
+  std::string meter_firmware_crc;
+  std::uint8_t optical_baudrate = 0;  // baud-rate codes
+  std::uint8_t rs485_baudrate = 0;
+  std::uint8_t nic_baudrate = 0;
+};
+
+struct GeneralParameters {
+  std::string inmetro_version;
+  bool installation_code_condition = false;
+  std::string installation_code;
+  ValueUnity demand_interval;
+  std::string number_of_intervals;
+  std::string time_of_last_demand_close;
+  std::string number_of_resets;
+  std::string summer_time_begin;
+  std::string summer_time_end;
+  bool summer_time_enabled = false;
+  std::int32_t summer_time_type = 1;  // always 1
+  dlms_kit::EnergyRegisterMode energy_register_mode;
+  std::string public_key;
+  std::uint8_t user_output_type = 0;
+  std::string password_expiration;
+  std::string tc_numerator;
+  std::string tc_denominator;
+  std::string tp_numerator;
+  std::string tp_denominator;
+};
+
+struct MasterStation {
+  std::string ip_address;  // "{:d}.{:d}.{:d}.{:d}"
+  std::string port;
+  std::string apn;
+};
+
+// The mobile network account: the password reaches the reply only, never a log.
+struct UserAndPassword {
+  std::string user;
+  std::string password;
+};
+
+struct HeartbeatCycle {
+  std::uint8_t enabler = 0;
+  std::uint16_t cycle = 0;
+  std::uint16_t retransmission_interval = 0;
+};
+
+struct MobileCommunicationParameters {
+  MasterStation master_station;
+  MasterStation master_station_backup;
+  UserAndPassword user_and_password;
+  UserAndPassword user_and_password_backup;
+  HeartbeatCycle heartbeat_cycle;
+};
+
 // A new clock setting: the time, and the time zone in minutes when given.
 struct Jvx330DateTimeSetting {
   DateTime date_time{};
@@ -148,6 +221,13 @@ class Jvx330Service {
   // Whole minutes ("{:1d}" of seconds / 60) with the minutes unit code 8.
   virtual ValueUnity get_demand_interval();
   virtual InstallationCode get_installation_code();
+  virtual BillingParameters get_billing_parameters();
+  // The firmware CRC is read last; when the meter refuses it or its value
+  // does not decode, the rest is returned with crc_present false (a failure
+  // of the link ends the call).
+  virtual ConfigurationParameters get_configuration_parameters();
+  virtual GeneralParameters get_general_parameters();
+  virtual MobileCommunicationParameters get_mobile_communication_parameters();
   // Writes only while the meter accepts the code (its condition object is
   // true); a meter that does not is a refusal, never a silent success.
   virtual void set_installation_code(const std::string& code);
@@ -182,6 +262,9 @@ class Jvx330Service {
   Jvx330Class5 class5_;
   Jvx330Class7 class7_;
   Jvx330Class8 class8_;
+  sdk::dlms::DlmsClassMixin class18_;
+  sdk::dlms::DlmsClassMixin class19_;
+  sdk::dlms::DlmsClassMixin class23_;
   dlms_kit::DisconnectControl class70_;
   Jvx330MeterHeader header_;
   Jvx330CommandRunner runner_;
