@@ -14,6 +14,7 @@
 #include "controller/dlms_kit/display_codes.h"
 #include "controller/dlms_kit/event_thresholds.h"
 #include "controller/dlms_kit/named_maps.h"
+#include "controller/dlms_kit/reply_fillers.h"
 #include "controller/dlms_kit/report_files.h"
 #include "controller/dlms_kit/request_dates.h"
 #include "controller/dlms_kit/tariff_calendar.h"
@@ -464,6 +465,31 @@ TEST(ReportFiles, IndentedUtf8TextReplacedWholeOrNotAtAll) {
   EXPECT_EQ(file_text(path), "{\n    \"second\": true\n}\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
   std::filesystem::remove_all(folder);
+}
+
+enum class JvxUnity { kUnknown = 0, kWh = 1, kDay = 15, kWithout = 19 };
+struct JvxValueUnity {
+  std::string value;
+  JvxUnity unity_ = JvxUnity::kUnknown;
+  JvxUnity unity() const { return unity_; }
+  void set_unity(JvxUnity u) { unity_ = u; }
+  void set_value(const std::string& v) { value = v; }
+};
+
+TEST(ReplyFillers, JvxValueWithUnitReadsTheJvxCodeOfAJvxReadingOnly) {
+  JvxValueUnity day;
+  fill_jvx330_value_unity_proto(&day, ValueUnity{"3", 3, UnitSpace::Jvx});
+  EXPECT_EQ(day.value, "3");
+  EXPECT_EQ(day.unity(), JvxUnity::kDay);
+  JvxValueUnity energy;
+  to_value_unity_proto(&energy, ValueUnity{"12.5", 18, UnitSpace::Jvx});
+  EXPECT_EQ(energy.unity(), JvxUnity::kWh);
+  // Code 3 of the common space is M3, not a day: no Jvx unit claims it.
+  JvxValueUnity common;
+  common.set_unity(JvxUnity::kWithout);
+  fill_jvx_value_unity_message(ValueUnity{"7", 3, UnitSpace::Common}, &common);
+  EXPECT_EQ(common.unity(), JvxUnity::kUnknown);
+  EXPECT_EQ(common.value, "7");
 }
 
 }  // namespace

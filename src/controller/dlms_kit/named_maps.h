@@ -11,6 +11,7 @@
 #include "controller/dlms_kit/display_codes.h"
 #include "controller/dlms_kit/event_thresholds.h"
 #include "controller/dlms_kit/family_helpers.h"
+#include "controller/dlms_kit/reply_fillers.h"
 #include "controller/dlms_kit/value_texts.h"
 
 namespace tvx::dlms_kit {
@@ -40,6 +41,17 @@ inline std::int32_t map_drp_drc_column_code(std::int32_t code) { return to_drp_d
 // The Jvx schema's unit enum of a Jvx-space unit code.
 inline std::int32_t to_unity_proto(std::int32_t unit_code) { return jvx_unit_code_to_proto(unit_code); }
 inline std::int32_t capture_unit_to_unity_proto(std::int32_t unit_code) { return jvx_unit_code_to_proto(unit_code); }
+inline std::int32_t jvx330_unit_to_unity_proto(std::int32_t unit_code) { return jvx_unit_code_to_proto(unit_code); }
+inline std::int32_t unit_code_to_unity_proto(std::int32_t unit_code) { return jvx_unit_code_to_proto(unit_code); }
+inline std::int32_t billing_periodicity_to_proto(std::uint32_t seconds) { return billing_period_to_proto(seconds); }
+template <typename ValueUnityMessage>
+void fill_jvx330_value_unity_proto(ValueUnityMessage* out, const ValueUnity& reading) {
+  fill_jvx_value_unity_message(reading, out);
+}
+template <typename ValueUnityMessage>
+void to_value_unity_proto(ValueUnityMessage* out, const ValueUnity& reading) {
+  fill_jvx_value_unity_message(reading, out);
+}
 
 inline std::int32_t display_item_to_proto(std::uint32_t code) { return display_code_from_device(code); }
 inline std::int32_t display_code_item_to_proto(std::uint32_t code) { return display_code_from_device(code); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bytes/calendar.h"
+#include "controller/dlms_kit/code_maps.h"
 #include "controller/dlms_kit/value_unity.h"
 #include "utils/commons.pb.h"
 
@@ -17,6 +18,18 @@ const char* decimal_format_map(std::uint32_t divisor);
 
 // value: the record's text; unity: to_common_unity (the record's space).
 void fill_value_unity_proto(const ValueUnity& reading, sdk::ValueUnityProto* out);
+// Any family's value-with-unit message whose unit enum follows the Jvx unit
+// table (the Jvx 330 schema): unity by jvx_unit_code_to_proto, then the text.
+// Only a Jvx-space reading has a code of that table; a reading of another
+// space gives the unknown unit rather than another unit's number.
+template <typename ValueUnityMessage>
+void fill_jvx_value_unity_message(const ValueUnity& reading, ValueUnityMessage* out) {
+  using Unity = decltype(out->unity());
+  const std::int32_t unity = reading.space == UnitSpace::Jvx ? jvx_unit_code_to_proto(reading.unity) : 0;
+  out->set_unity(static_cast<Unity>(unity));
+  out->set_value(reading.value);
+}
+
 // value "{:1d}"; unity the common unit of the code.
 void fill_value_unity_u8(std::uint8_t value, std::int32_t unit_code, sdk::ValueUnityProto* out);
 void fill_value_unity_u32(std::uint32_t value, std::int32_t unit_code, sdk::ValueUnityProto* out);
