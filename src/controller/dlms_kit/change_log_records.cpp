@@ -722,6 +722,15 @@ void append_permanent_change_log_records(const std::vector<std::vector<std::stri
   for (auto& entry : decoded) out.push_back(std::move(entry));
 }
 
+std::int32_t permanent_log_type_to_proto(std::int32_t type) { return type >= 0 && type <= 2 ? type + 1 : 0; }
+
+std::int32_t permanent_log_item_to_proto(std::int32_t code, const ChangeLogTexts& texts) {
+  // Codes past 121 are named by families whose enum goes further.
+  constexpr std::int32_t kCommonHighest = 121;
+  if (code > kCommonHighest && code <= texts.highest_item_code) return code - 2;
+  return permanent_log_info_to_proto(code);
+}
+
 std::string user_output_type_text(const std::string& decimal_code) {
   constexpr std::pair<std::string_view, std::string_view> kTypes[] = {
       {"0", "DISABLED"}, {"1", "NORMAL"},           {"2", "EXTENDED"},    {"3", "MAGNITUDES"},

@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "controller/dlms_kit/code_maps.h"
+
 namespace tvx::dlms_kit {
 
 struct PermanentLogItem {
@@ -49,11 +51,12 @@ struct ChangeLogTexts {
   const char* unknown_turn;            // a daily-table tariff outside 1..4
   const char* unknown_week_day_table;  // a week-table day outside "01".."08"
   FirmwareUpgradeItem firmware_upgrade;
+  std::int32_t highest_item_code;  // the last item code the family's reply enum names
 };
 inline constexpr ChangeLogTexts kJvx330ChangeLogTexts{"UNKNOWN_JVX_330_TURN", "UNKNOWN_JVX_330_DAY_TABLE",
-                                                      FirmwareUpgradeItem::ImageBlockSize};
+                                                      FirmwareUpgradeItem::ImageBlockSize, 121};
 inline constexpr ChangeLogTexts kTolmNgChangeLogTexts{"UNKNOWN_TOLM_NG_TURN", "UNKNOWN_TOLM_NG_DAY_TABLE",
-                                                      FirmwareUpgradeItem::OldFirmwareVersion};
+                                                      FirmwareUpgradeItem::OldFirmwareVersion, 123};
 
 inline constexpr std::size_t kChangeLogKeyCharacters = 18;
 
@@ -84,6 +87,31 @@ PermanentChangeLogEntry decode_change_log_row(const std::vector<std::string>& ro
 // (std::out_of_range) before anything is appended.
 void append_permanent_change_log_records(const std::vector<std::vector<std::string>>& rows, ChangeLogVersion version,
                                          const ChangeLogTexts& texts, std::vector<PermanentChangeLogEntry>& out);
+
+// Reply enum numbers of a record: type 0, 1, 2 -> 1, 2, 3 (else 0); item
+// 2..101 -> 1..100, 103..highest -> 101.. (else 0, item 102 included); the
+// command by permanent_log_command_to_proto.
+std::int32_t permanent_log_type_to_proto(std::int32_t type);
+std::int32_t permanent_log_item_to_proto(std::int32_t code, const ChangeLogTexts& texts);
+
+// One entry into any family's change-log message (`date_time`, `user`,
+// `type`, `command_name`, repeated `command_infos` {`command_info_name`,
+// `command_info`}).
+template <typename EntryMessage>
+void fill_permanent_change_log_entry(const PermanentChangeLogEntry& entry, const ChangeLogTexts& texts,
+                                     EntryMessage* out) {
+  const PermanentLogContext& record = *entry.record;
+  out->set_date_time(entry.date_time);
+  out->set_user(record.user);
+  out->set_type(static_cast<decltype(out->type())>(permanent_log_type_to_proto(record.type)));
+  out->set_command_name(static_cast<decltype(out->command_name())>(permanent_log_command_to_proto(record.command)));
+  for (const auto& item : record.items) {
+    auto* info = out->add_command_infos();
+    info->set_command_info_name(
+        static_cast<decltype(info->command_info_name())>(permanent_log_item_to_proto(item.id, texts)));
+    info->set_command_info(item.text);
+  }
+}
 
 // Texts of the records that the families' reports reuse.
 std::string user_output_type_text(const std::string& decimal_code);  // "0" DISABLED ... "6" MIXED DELTA
