@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "controller/dlms_kit/association_once.h"
 #include "controller/dlms_kit/object_failures.h"
 #include "controller/jvx_330/jvx_330_exceptions.h"
 #include "dlms/dlms_exception.h"
@@ -214,16 +215,7 @@ Jvx330Service::Jvx330Service(DlmsClient& client)
       class70_(&client),
       runner_(client) {}
 
-void Jvx330Service::connect() {
-  if (connected_) return;
-  connected_ = true;
-  try {
-    client_.connect();
-  } catch (const sdk::phy::PhyExceptionTimeout&) {
-    connected_ = false;
-    throw;
-  }
-}
+void Jvx330Service::connect() { dlms_kit::open_association_once(client_, connected_); }
 
 void Jvx330Service::disconnect() noexcept {
   connected_ = false;

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "controller/dlms_kit/association_once.h"
 #include "controller/dlms_kit/family_helpers.h"
 #include "controller/dlms_kit/object_failures.h"
-#include "phy/phy_exceptions.h"
 #include "utils/text_encoding.h"
 
 namespace tvx::tolm_ng {
@@ -67,16 +67,7 @@ TolmNgService::TolmNgService(sdk::dlms::DlmsClient& client, std::int32_t meter_t
       class23_(&client, 23),
       meter_type_(meter_type) {}
 
-void TolmNgService::connect() {
-  if (connected_) return;
-  connected_ = true;
-  try {
-    client_.connect();
-  } catch (const sdk::phy::PhyExceptionTimeout&) {
-    connected_ = false;
-    throw;
-  }
-}
+void TolmNgService::connect() { dlms_kit::open_association_once(client_, connected_); }
 
 void TolmNgService::disconnect() {
   connected_ = false;
