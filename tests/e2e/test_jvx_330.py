@@ -216,6 +216,7 @@ def no_register_read(case, replies, events):
 # The simulator's disconnect control (connected, mode 4), limiter (5000 and
 # 2000 W, 15 and 5 minutes) and reconnection settings.
 LIMITS = "data.infos.limit_charge_configuration."
+CREDITS = "data.pre_billing_parameters."
 RECONNECTION = "data.infos.relay_reconnection_parameters."
 RELAY_CONTROL = {
     "data.infos.relay_control_parameters.relay_state": 1, "data.infos.relay_control_parameters.control_relay_state": 1,
@@ -351,6 +352,17 @@ ROWS = [
             LIMITS + "measure_magnitude": 5, LIMITS + "power_limit_for_normal_mode.value": "325",
             LIMITS + "power_limit_for_normal_mode.unity": 1, LIMITS + "power_limit_for_emergency_credit.value": "100"},
             check=limiter_reads(["5", "4"]))),
+    Row("GetPreBillingParameters gives the ten credits in kWh", "GetPreBillingParameters",
+        plain("PreBillingParametersRequest"), expect=Expect(frames=True, replies=1, result=dict(HEADER, **{
+            CREDITS + "meter_credit_balance.value": "12.34", CREDITS + "meter_credit_balance.unity": 18,
+            CREDITS + "last_credit_recharge_amount.value": "5.00",
+            CREDITS + "current_month_credit_recharge_amount.value": "2.50",
+            CREDITS + "total_recharge_amount.value": "0.07",
+            CREDITS + "total_credit_consumption_for_the_current_month.value": "1.00",
+            CREDITS + "maximum_allowed_recharge_amount.value": "123",
+            CREDITS + "credit_limit_for_alert_1.value": "5.00", CREDITS + "credit_limit_for_alert_2.value": "3.00",
+            CREDITS + "credit_limit_for_alert_3.value": "1.00", CREDITS + "preset_credit_amount.value": "123.45",
+            CREDITS + "preset_credit_amount.unity": 18}))),
     Row("GetPasswordExpiration gives the meter's date-time", "GetPasswordExpiration",
         plain("Jvx330GetPasswordExpirationRequest"), expect=Expect(frames=True, replies=1, result=dict(HEADER, **{
             "data.date_time.date.day": "31", "data.date_time.date.month": "12", "data.date_time.date.year": "2025",

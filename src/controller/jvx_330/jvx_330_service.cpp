@@ -8,6 +8,7 @@
 
 #include "controller/dlms_kit/association_once.h"
 #include "controller/dlms_kit/object_failures.h"
+#include "controller/dlms_kit/register_readers.h"
 #include "controller/jvx_330/jvx_330_exceptions.h"
 #include "dlms/dlms_exception.h"
 #include "dlms/tables/family_properties.h"
@@ -15,6 +16,7 @@
 #include "phy/phy_exceptions.h"
 #include "server/log/logger.h"
 #include "utils/calendar.h"
+#include "utils/number_text.h"
 #include "utils/text_encoding.h"
 
 namespace tvx::jvx_330 {
@@ -107,6 +109,20 @@ UserAndPassword read_user_and_password(sdk::dlms::DlmsParser& reply) {
   account.password = reply.read_value(sdk::dlms::DlmsDataStringFormat::ASCII_FORMAT);
   return account;
 }
+
+// The prepayment registers, KWH (unit 20) with their scale.
+constexpr std::int32_t kKwhUnit = 20;
+const dlms_kit::RegisterDef kMeterCreditBalance{"1.0.140.129.0.255", kKwhUnit, 1000000};
+const dlms_kit::RegisterDef kLastCreditRecharge{"1.0.129.129.17.255", kKwhUnit, 1000000};
+const dlms_kit::RegisterDef kMonthCreditRecharge{"1.0.138.129.0.255", kKwhUnit, 1000000};
+const dlms_kit::RegisterDef kTotalRecharge{"1.0.140.129.2.255", kKwhUnit, 100};
+const dlms_kit::RegisterDef kMonthCreditConsumption{"1.0.138.128.0.255", kKwhUnit, 1000000};
+constexpr const char* kMaximumRecharge = "1.0.134.129.0.255";
+const dlms_kit::RegisterDef kCreditAlerts[] = {
+    {"1.0.134.129.1.255", kKwhUnit, 100}, {"1.0.134.129.2.255", kKwhUnit, 100}, {"1.0.134.129.3.255", kKwhUnit, 100}};
+constexpr const char* kCredit = "0.0.19.10.1.255";
+constexpr std::uint16_t kPresetCreditAttribute = 9;
+constexpr std::uint32_t kCreditScale = 100;
 
 // The relay-control rows of the command table.
 enum RelayControlCommand : sdk::jvx::SimpleCmdID {
@@ -212,6 +228,7 @@ Jvx330Service::Jvx330Service(DlmsClient& client)
       class18_(&client, 18),
       class19_(&client, 19),
       class23_(&client, 23),
+      class112_(&client, 112),
       class70_(&client),
       runner_(client) {}
 
@@ -356,6 +373,24 @@ MobileCommunicationParameters Jvx330Service::get_mobile_communication_parameters
   result.heartbeat_cycle.enabler = heartbeat.read_unsigned();
   result.heartbeat_cycle.cycle = heartbeat.read_long_unsigned();
   result.heartbeat_cycle.retransmission_interval = heartbeat.read_long_unsigned();
+  return result;
+}
+
+PreBillingParameters Jvx330Service::get_pre_billing_parameters() {
+  using dlms_kit::UnitSpace;
+  PreBillingParameters result;
+  result[0] = dlms_kit::read_scaled(class3_, kMeterCreditBalance, UnitSpace::Jvx);
+  result[1] = dlms_kit::read_scaled(class3_, kLastCreditRecharge, UnitSpace::Jvx);
+  result[2] = dlms_kit::read_scaled(class3_, kMonthCreditRecharge, UnitSpace::Jvx);
+  result[3] = dlms_kit::read_scaled(class3_, kTotalRecharge, UnitSpace::Jvx);
+  result[4] = dlms_kit::read_scaled(class3_, kMonthCreditConsumption, UnitSpace::Jvx);
+  const std::uint64_t maximum = class1_.get_value(Obis(kMaximumRecharge)).read_long64_unsigned();
+  result[5] = {fmt::format("{:d}", maximum / kCreditScale), kKwhUnit, UnitSpace::Jvx};
+  for (std::size_t i = 0; i < std::size(kCreditAlerts); ++i) {
+    result[6 + i] = dlms_kit::read_scaled(class1_, kCreditAlerts[i], UnitSpace::Jvx);
+  }
+  const std::string preset = class112_.get_attribute(Obis(kCredit), kPresetCreditAttribute).read_value();
+  result[9] = {sdk::utils::scaled_number_text(preset, kCreditScale, "DEFAULT"), kKwhUnit, UnitSpace::Jvx};
   return result;
 }
 

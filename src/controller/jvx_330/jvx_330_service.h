@@ -14,6 +14,7 @@
 
 #include "controller/dlms_kit/cosem_wrappers.h"
 #include "controller/dlms_kit/family_helpers.h"
+#include "controller/dlms_kit/value_unity.h"
 #include "controller/jvx_330/jvx_330_classes.h"
 #include "controller/jvx_330/jvx_330_command_runner.h"
 #include "dlms/classes/profile_generic.h"
@@ -141,6 +142,11 @@ struct GeneralParameters {
   std::string tp_denominator;
 };
 
+// The prepayment credits in the order of the reply: balance, last recharge,
+// this month's recharges, total recharges, this month's consumption, the
+// largest recharge allowed, the three alert limits, the preset credit.
+using PreBillingParameters = std::array<dlms_kit::ValueUnity, 10>;
+
 struct MasterStation {
   std::string ip_address;  // "{:d}.{:d}.{:d}.{:d}"
   std::string port;
@@ -228,6 +234,8 @@ class Jvx330Service {
   virtual ConfigurationParameters get_configuration_parameters();
   virtual GeneralParameters get_general_parameters();
   virtual MobileCommunicationParameters get_mobile_communication_parameters();
+  // Every value read strictly: a failure ends the call, no value is "NaN".
+  virtual PreBillingParameters get_pre_billing_parameters();
   // Writes only while the meter accepts the code (its condition object is
   // true); a meter that does not is a refusal, never a silent success.
   virtual void set_installation_code(const std::string& code);
@@ -265,6 +273,7 @@ class Jvx330Service {
   sdk::dlms::DlmsClassMixin class18_;
   sdk::dlms::DlmsClassMixin class19_;
   sdk::dlms::DlmsClassMixin class23_;
+  sdk::dlms::DlmsClassMixin class112_;
   dlms_kit::DisconnectControl class70_;
   Jvx330MeterHeader header_;
   Jvx330CommandRunner runner_;

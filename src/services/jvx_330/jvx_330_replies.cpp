@@ -238,4 +238,29 @@ GetRelayControlParametersReply make_get_relay_control_parameters_reply(const Jvx
   return reply;
 }
 
+PreBillingParametersReply make_get_pre_billing_parameters_reply(const Jvx330MeterHeader& header,
+                                                                const PreBillingParameters& reading) {
+  PreBillingParametersReply reply;
+  auto* data = reply.mutable_data();
+  fill_jvx330_header(header, data->mutable_header());
+  auto* credits = data->mutable_pre_billing_parameters();
+  ValueUnityProto* fields[] = {
+      credits->mutable_meter_credit_balance(),
+      credits->mutable_last_credit_recharge_amount(),
+      credits->mutable_current_month_credit_recharge_amount(),
+      credits->mutable_total_recharge_amount(),
+      credits->mutable_total_credit_consumption_for_the_current_month(),
+      credits->mutable_maximum_allowed_recharge_amount(),
+      credits->mutable_credit_limit_for_alert_1(),
+      credits->mutable_credit_limit_for_alert_2(),
+      credits->mutable_credit_limit_for_alert_3(),
+      credits->mutable_preset_credit_amount(),
+  };
+  for (std::size_t i = 0; i < reading.size(); ++i) {
+    fields[i]->set_value(reading[i].value);
+    fields[i]->set_unity(KWH_UNITY);
+  }
+  return reply;
+}
+
 }  // namespace tvx::jvx_330

@@ -8,6 +8,7 @@
 #include "jvx_330/commands/get_energy_registers.pb.h"
 #include "jvx_330/commands/get_installation_code.pb.h"
 #include "jvx_330/commands/get_password_expiration.pb.h"
+#include "jvx_330/commands/get_pre_billing_parameters.pb.h"
 #include "jvx_330/commands/get_relay_status.pb.h"
 #include "jvx_330/commands/relay_control_parameters.pb.h"
 #include "jvx_330/commands/set_cmds_default_response.pb.h"
@@ -53,5 +54,9 @@ EnergyResumedRegistersReply make_get_energy_resumed_registers_reply(const Jvx330
 // std::bad_optional_access rather than answering without them.
 GetRelayControlParametersReply make_get_relay_control_parameters_reply(const Jvx330MeterHeader& header,
                                                                        const Jvx330RelayControlParameters& reading);
+
+// The ten credits' texts, every one with KWH_UNITY whatever unit it carries.
+PreBillingParametersReply make_get_pre_billing_parameters_reply(const Jvx330MeterHeader& header,
+                                                                const PreBillingParameters& reading);
 
 }  // namespace tvx::jvx_330

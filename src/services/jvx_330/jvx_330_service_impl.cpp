@@ -191,6 +191,14 @@ grpc::Status Jvx330ServiceImpl::GetRelayControlParameters(grpc::ServerContext* c
   });
 }
 
+grpc::Status Jvx330ServiceImpl::GetPreBillingParameters(grpc::ServerContext* context,
+                                                        const jv::PreBillingParametersRequest* request,
+                                                        Writer<jv::PreBillingParametersReply>* writer) {
+  return run_jvx330_rpc(*context, *writer, request->info(), [](Jvx330Service& s) {
+    return jv::make_get_pre_billing_parameters_reply(s.get_meter_header(), s.get_pre_billing_parameters());
+  });
+}
+
 grpc::Status Jvx330ServiceImpl::GetInstallationCode(grpc::ServerContext* context,
                                                     const jv::Jvx330GetInstallationCodeRequest* request,
                                                     Writer<jv::Jvx330GetInstallationCodeReply>* writer) {

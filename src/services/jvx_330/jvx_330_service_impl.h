@@ -62,6 +62,9 @@ class Jvx330ServiceImpl final : public tvx::Jvx330::Service {
   grpc::Status GetRelayControlParameters(grpc::ServerContext* context,
                                          const tvx::jvx_330::GetRelayControlParametersRequest* request,
                                          Writer<tvx::jvx_330::GetRelayControlParametersReply>* writer) override;
+  grpc::Status GetPreBillingParameters(grpc::ServerContext* context,
+                                       const tvx::jvx_330::PreBillingParametersRequest* request,
+                                       Writer<tvx::jvx_330::PreBillingParametersReply>* writer) override;
   grpc::Status GetInstallationCode(grpc::ServerContext* context,
                                    const tvx::jvx_330::Jvx330GetInstallationCodeRequest* request,
                                    Writer<tvx::jvx_330::Jvx330GetInstallationCodeReply>* writer) override;
