@@ -602,6 +602,29 @@ TEST(HdlcLinkLayer, DisconnectPassesOverALateReplyAndTakesItsUa) {
   EXPECT_TRUE(rig.phy->pending.empty()) << "the UA is taken, not left on the line for the next call";
 }
 
+// After a time-out a request goes again as it was where the meter knows the
+// repeat (a numbered HDLC frame keeps its N(S)); elsewhere (UI frames) it is
+// built again, so that a ciphered APDU takes a new invocation counter.
+TEST(HdlcLinkLayer, BuiltRequestsAreBuiltAgainOnlyWhereARepeatIsNotRecognised) {
+  for (const bool unnumbered : {false, true}) {
+    HdlcRig rig;
+    DlmsClientSettings settings;
+    settings.set_number_of_retries(2);
+    auto layer = rig.make(settings);
+    int built = 0;
+    const auto build = [&] {
+      ++built;
+      Bytes apdu = kClockGet;
+      apdu.push_back(static_cast<std::uint8_t>(built));
+      return apdu;
+    };
+    EXPECT_THROW(layer->exchange_built(build, unnumbered), sdk::phy::PhyExceptionTimeout);
+    ASSERT_EQ(rig.phy->writes.size(), 3u);
+    EXPECT_EQ(built, unnumbered ? 3 : 1) << unnumbered;
+    EXPECT_EQ(rig.phy->writes[0] == rig.phy->writes[2], !unnumbered) << unnumbered;
+  }
+}
+
 namespace {
 struct WrapperRig {
   FakeClock clock;

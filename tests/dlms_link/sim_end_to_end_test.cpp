@@ -256,6 +256,38 @@ TEST(SimulatorEndToEnd, HlsUsesTheConfiguredSecretAndNeverZeros) {
 // refuses any counter it has seen. The client's counters survive a restart
 // through the state file: a new process (a new store over the same file) is
 // accepted, where one starting again at 1 is refused.
+// Over the wrapper a request sent again after a time-out reaches the meter's
+// application as a new one: ciphered, it carries a new invocation counter and
+// is taken, whether the lost answer was the AARE or a GET reply.
+TEST(SimulatorEndToEnd, CipheredRequestSentAgainTakesANewInvocationCounter) {
+  for (const std::string fault : {"silence:on=get", "silence:on=aare"}) {
+    SimProcess sim({"--tcp", "--link", "wrapper", "--fault", fault});
+    ASSERT_FALSE(sim.ready().empty());
+    link_layer::PhyHandle phy = open_tcp(sim.where());
+    DlmsClientSettings settings = lls_settings(3);
+    settings.set_security_level(3);
+    settings.set_key_format(0);
+    settings.set_ak("D0D1D2D3D4D5D6D7D8D9DADBDCDDDEDF");
+    settings.set_ek("000102030405060708090A0B0C0D0E0F");
+    settings.set_lls_password("3030303030303030");
+    settings.set_response_timeout(1);
+    settings.set_number_of_retries(1);
+    Session session(phy, settings);
+    try {
+      session.stack.client->connect();
+      EXPECT_EQ(session.read_clock().size(), 12u) << fault;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << fault << ": " << e.what();
+    }
+    EXPECT_TRUE(sim.saw("EVENT fault kind=silence")) << fault;
+    EXPECT_FALSE(sim.saw("EVENT replay", std::chrono::seconds(0))) << fault;
+    if (HasFailure()) {
+      for (const auto& text : sim.lines()) ADD_FAILURE() << text;
+      return;
+    }
+  }
+}
+
 TEST(SimulatorEndToEnd, CipheredCallsAfterARestartAreNotReplays) {
   char name[] = "/tmp/tvx_counters_XXXXXX";
   const std::filesystem::path dir = ::mkdtemp(name);

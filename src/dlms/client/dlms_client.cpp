@@ -92,7 +92,7 @@ DlmsParser& DlmsClient::run(Service service, CosemAttributeDescriptor& descripto
 bool DlmsClient::cycle(Service service, CosemAttributeDescriptor& descriptor, const DlmsWriter& writer) {
   writer_.reset();
   writer(writer_);  // an empty writer raises std::bad_function_call before anything is sent
-  return exchange_and_decode(service, descriptor, build_request(service, descriptor));
+  return exchange_and_decode(service, descriptor);
 }
 
 std::vector<std::uint8_t> DlmsClient::build_request(Service service, const CosemAttributeDescriptor& descriptor) {
@@ -108,16 +108,19 @@ std::vector<std::uint8_t> DlmsClient::build_request(Service service, const Cosem
   throw DlmsException(kInternalError);
 }
 
-bool DlmsClient::exchange_and_decode(Service service, CosemAttributeDescriptor& descriptor,
-                                     const std::vector<std::uint8_t>& request) {
-  if (request.size() > UINT16_MAX) throw DlmsException(kInternalError);
+bool DlmsClient::exchange_and_decode(Service service, CosemAttributeDescriptor& descriptor) {
   std::vector<std::uint8_t> reply;
   try {
-    const auto length = static_cast<std::uint16_t>(request.size());
-    // A SET or ACTION may have acted although its reply was lost: it is not
-    // sent again where the meter would take it for a new request.
-    reply = service == Service::Get ? link_->exchange(request.data(), length, unnumbered_frames_)
-                                    : link_->exchange_acting(request.data(), length, unnumbered_frames_);
+    if (service == Service::Get) {
+      // A GET sent again is built again: ciphered, it takes a new invocation counter.
+      reply = link_->exchange_built([&] { return build_request(service, descriptor); }, unnumbered_frames_);
+    } else {
+      // A SET or ACTION may have acted although its reply was lost: it is not
+      // sent again where the meter would take it for a new request.
+      const std::vector<std::uint8_t> request = build_request(service, descriptor);
+      if (request.size() > UINT16_MAX) throw DlmsException(kInternalError);
+      reply = link_->exchange_acting(request.data(), static_cast<std::uint16_t>(request.size()), unnumbered_frames_);
+    }
   } catch (const HdlcException& failure) {
     if (!rereads_on(service == Service::Get, failure)) throw;
     return reread(service, descriptor, failure);

@@ -90,8 +90,7 @@ class DlmsClient {
                   DlmsClientListener* listener);
   bool cycle(Service service, CosemAttributeDescriptor& descriptor, const DlmsWriter& writer);
   std::vector<std::uint8_t> build_request(Service service, const CosemAttributeDescriptor& descriptor);
-  bool exchange_and_decode(Service service, CosemAttributeDescriptor& descriptor,
-                           const std::vector<std::uint8_t>& request);
+  bool exchange_and_decode(Service service, CosemAttributeDescriptor& descriptor);
   bool decode(Service service, CosemAttributeDescriptor& descriptor, const std::vector<std::uint8_t>& reply);
   // decode, reading the next frame instead of a reply to another request.
   bool decode_own_reply(Service service, CosemAttributeDescriptor& descriptor, std::vector<std::uint8_t> reply);

@@ -51,10 +51,8 @@ void LinkLayer::open(AssociationDriver& association) {
   int recoveries = 0;
   for (;;) {
     try {
-      const std::vector<std::uint8_t> request = association.make_association_request();
-      if (request.size() > UINT16_MAX) throw DlmsException(kInternalError);
       const std::vector<std::uint8_t> reply =
-          exchange(request.data(), static_cast<std::uint16_t>(request.size()), gateway_enabled_);
+          exchange_built([&association] { return association.make_association_request(); }, gateway_enabled_);
       if (check_association_reply(association, reply)) return;
     } catch (const DlmsException& e) {
       if (recoveries >= kMaxOpeningRecoveries || !needs_reconnect(e.code())) throw;
@@ -97,10 +95,27 @@ std::vector<std::uint8_t> LinkLayer::exchange_acting(const std::uint8_t* data, s
 
 std::vector<std::uint8_t> LinkLayer::exchange(const std::uint8_t* data, std::uint16_t length, bool unnumbered) {
   prepare_information_frame(data, length, unnumbered);
+  return send_and_read({});
+}
+
+void LinkLayer::prepare_built(const RequestBuilder& build, bool unnumbered) {
+  const std::vector<std::uint8_t> request = build();
+  if (request.size() > UINT16_MAX) throw DlmsException(kInternalError);
+  prepare_information_frame(request.data(), static_cast<std::uint16_t>(request.size()), unnumbered);
+}
+
+std::vector<std::uint8_t> LinkLayer::exchange_built(const RequestBuilder& build, bool unnumbered) {
+  prepare_built(build, unnumbered);
+  if (repeats_are_recognised(unnumbered)) return send_and_read({});
+  return send_and_read([&] { prepare_built(build, unnumbered); });
+}
+
+std::vector<std::uint8_t> LinkLayer::send_and_read(const std::function<void()>& prepare_again) {
   std::uint16_t failures = 0;
   for (int attempt = 1;; ++attempt) {
     const bool last_attempt = attempt >= kMaxExchangeAttempts;
     try {
+      if (attempt > 1 && prepare_again) prepare_again();
       log_.info("Writing information frame, attempt {}", attempt);
       send_information_frame();
       log_.info("Reading information frame, attempt {}", attempt);

@@ -5,6 +5,7 @@
 // wrapper derive from it and provide the framing.
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,14 @@ class LinkLayer {
   // Sends the APDU and returns the reply, re-sending the same frame after
   // transport time-outs and failures within the retry bounds.
   virtual std::vector<std::uint8_t> exchange(const std::uint8_t* data, std::uint16_t length, bool unnumbered);
+  // Makes the APDU of a request.
+  using RequestBuilder = std::function<std::vector<std::uint8_t>()>;
+  // As `exchange`, with the APDU that `build` makes. Where the meter would not
+  // know a frame sent again as a repeat (the wrapper, UI frames), each attempt
+  // after a time-out sends a newly built APDU, so that a ciphered request
+  // takes a new invocation counter and is never refused as a replay; a
+  // numbered HDLC frame is sent again as it was.
+  std::vector<std::uint8_t> exchange_built(const RequestBuilder& build, bool unnumbered);
   // A request that may act (SET, ACTION): sent once where the meter cannot
   // tell a repeat from a new request; elsewhere as `exchange`.
   std::vector<std::uint8_t> exchange_acting(const std::uint8_t* data, std::uint16_t length, bool unnumbered);
@@ -92,6 +101,10 @@ class LinkLayer {
 
  private:
   bool check_association_reply(AssociationDriver& association, const std::vector<std::uint8_t>& reply);
+  void prepare_built(const RequestBuilder& build, bool unnumbered);
+  // The attempts of one exchange of the prepared frame; `prepare_again`, when
+  // given, prepares the frame anew before each repeated attempt.
+  std::vector<std::uint8_t> send_and_read(const std::function<void()>& prepare_again);
   void reconnect(AssociationDriver& association);
 
   std::uint16_t retries_;
