@@ -122,6 +122,24 @@ def load_profiles_reset(*groups):
     return check
 
 
+def close_billing_hdlc(m, phy):
+    """A module over plain HDLC: the info form asks for the gateway itself."""
+    return m.close_billing.ExecCloseBillingRequest(info=info(m, phy, gateway_meter=METER_NUMBER))
+
+
+def clock_test_hdlc(m, phy):
+    return m.clock_test.SelvantoNGExecClockTestRequest(info=info(m, phy, gateway_meter=METER_NUMBER), interval=30)
+
+
+def in_ui_frames(case, replies, events):
+    """A metering module's requests go in UI frames, and the numbering around
+    them holds: nothing out of sequence, repeated or for another meter."""
+    kinds = [f["kind"] for name, f in events if name == "frame_rx"]
+    case.assertIn("UI", kinds)
+    case.assertEqual([name for name, _ in events
+                      if name in ("sequence", "repeat", "gateway_mismatch", "frame_rejected", "resent")], [])
+
+
 def firmware(m, phy):
     return m.firmware.UpdateFirmwareRequest()
 
@@ -246,6 +264,18 @@ MM_ROWS = [
 ]
 
 
+# The same module over plain HDLC with unnumbered frames (the manager asks for
+# them for every metering-module call).
+MM_HDLC_ROWS = [
+    Row("ExecCloseBilling through the gateway over HDLC in UI frames", "ExecCloseBilling", close_billing_hdlc,
+        expect=Expect(frames=True, replies=1, result=MM_DONE,
+                      check=checks(set_value("1.0.133.135.0.255", "0a08" + "30" * 8), in_ui_frames))),
+    Row("ExecClockTest through the gateway over HDLC in UI frames", "ExecClockTest", clock_test_hdlc,
+        expect=Expect(frames=True, replies=1, result=MM_DONE,
+                      check=checks(set_value("1.0.0.3.139.255", "12001e"), in_ui_frames))),
+]
+
+
 class SelvantoNgUnits(TableCase):
     SERVICE = ("selvanto_ng.selvanto_ng_service_pb2_grpc", "SelvantoNGStub")
     PROTO_DIRS = ["phy", "protocols", "utils", "selvanto_ng"]
@@ -262,8 +292,17 @@ class SelvantoNgMeteringModule(TableCase):
     ROWS = MM_ROWS
 
 
+class SelvantoNgModuleOverHdlc(TableCase):
+    SERVICE = ("selvanto_ng.selvanto_ng_service_pb2_grpc", "SelvantoNGStub")
+    PROTO_DIRS = ["phy", "protocols", "utils", "selvanto_ng"]
+    MODULES = MODULES
+    SIM = SimSpec([SIM_DIR + "/dlms_sim.py", "--objects", MM], tcp_args=["--link", "hdlc"])
+    ROWS = MM_HDLC_ROWS
+
+
 SelvantoNgUnits.run_everywhere()
 SelvantoNgMeteringModule.run_everywhere()
+SelvantoNgModuleOverHdlc.run_everywhere()
 
 if __name__ == "__main__":
     main()
