@@ -276,26 +276,23 @@ MM_HDLC_ROWS = [
 ]
 
 
-class SelvantoNgUnits(TableCase):
+class SelvantoNgCase(TableCase):
     SERVICE = ("selvanto_ng.selvanto_ng_service_pb2_grpc", "SelvantoNGStub")
     PROTO_DIRS = ["phy", "protocols", "utils", "selvanto_ng"]
     MODULES = MODULES
+
+
+class SelvantoNgUnits(SelvantoNgCase):
     SIM = SimSpec([SIM_DIR + "/dlms_sim.py", "--objects", UNITS], tcp_args=["--link", "hdlc"])
     ROWS = UNIT_ROWS
 
 
-class SelvantoNgMeteringModule(TableCase):
-    SERVICE = ("selvanto_ng.selvanto_ng_service_pb2_grpc", "SelvantoNGStub")
-    PROTO_DIRS = ["phy", "protocols", "utils", "selvanto_ng"]
-    MODULES = MODULES
+class SelvantoNgMeteringModule(SelvantoNgCase):
     SIM = SimSpec([SIM_DIR + "/dlms_sim.py", "--objects", MM], pty_args=["--link", "wrapper"])
     ROWS = MM_ROWS
 
 
-class SelvantoNgModuleOverHdlc(TableCase):
-    SERVICE = ("selvanto_ng.selvanto_ng_service_pb2_grpc", "SelvantoNGStub")
-    PROTO_DIRS = ["phy", "protocols", "utils", "selvanto_ng"]
-    MODULES = MODULES
+class SelvantoNgModuleOverHdlc(SelvantoNgCase):
     SIM = SimSpec([SIM_DIR + "/dlms_sim.py", "--objects", MM], tcp_args=["--link", "hdlc"])
     ROWS = MM_HDLC_ROWS
 
