@@ -11,6 +11,7 @@
 #include "../dlms_link/sim_process.h"
 #include "controller/selvanto_ng/selvanto_ng_classes.h"
 #include "controller/selvanto_ng/selvanto_ng_connection.h"
+#include "controller/selvanto_ng/selvanto_ng_manager.h"
 #include "dlms/managers/dlms_device_manager.h"
 #include "dlms/tables/selvanto_ng_exceptions.h"
 #include "phy/phy_tcp.h"
@@ -224,4 +225,52 @@ TEST(SelvantoNgClassesOnTheSimulator, TariffCalendar) {
   EXPECT_NO_THROW(calendar.get_weeks_passive());
   ASSERT_TRUE(unit.sim.ask("VALUE 0.0.13.0.0.255 7 {\"array\": []}", "OK").size() > 0) << unit.transcript();
   EXPECT_THROW(calendar.get_tariff_names(), std::out_of_range);
+}
+
+// The per-request manager over one simulated installation (the CPU at
+// logical 0x3FFE and the CS at 1 on one HDLC link): which units it opens, in
+// which order, and what the HHU step writes.
+TEST(SelvantoNgManagerOnTheSimulator, OpensTheUnitsOfEachKind) {
+  struct Case {
+    const char* name;
+    SelvantoNgTargetKind kind;
+    bool hhu;
+    std::size_t connections;  // HDLC links opened
+    std::size_t hhu_writes;
+    const char* model;  // of the header read, "" when none is read
+  };
+  const Case cases[] = {
+      {"CPU", SelvantoNgTargetKind::cpu, false, 1, 0, "Selvanto CPU NG"},
+      {"CPU after the HHU step on the CS", SelvantoNgTargetKind::cpu, true, 2, 1, "Selvanto CPU NG"},
+      {"CS on the session of its HHU step", SelvantoNgTargetKind::cs, true, 1, 1, "Selvanto CS NG"},
+      {"DR: no association, no HHU step", SelvantoNgTargetKind::dr, true, 0, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SimProcess sim(
+        {"--tcp", "--link", "hdlc", "--objects", std::string(TVX_SOURCE_DIR) + "/tests/sim/tables/selvanto_ng.json"});
+    ASSERT_FALSE(sim.ready().empty()) << c.name;
+    link_layer::PhyHandle phy = open_tcp(sim.where());
+    DlmsClientSettings settings;
+    settings.set_communication_mode(1);
+    settings.set_authentication_mechanism(1);
+    settings.set_key_format(1);
+    settings.set_lls_password("00000000");
+    settings.set_response_timeout(2);
+    HhuSettings hhu;
+    hhu.enabled = c.hhu;
+    std::string model = "unread";
+    {
+      SelvantoNgManager manager(c.kind, phy, std::make_shared<DlmsDataListenerEmpty>(), settings, hhu,
+                                std::make_shared<NeverCancelled>());
+      model = manager.header().model;
+    }
+    EXPECT_EQ(model, c.model) << c.name;
+    // Every link opened is closed again by the time the manager is gone.
+    EXPECT_EQ(sim.count("EVENT disconnected", c.connections), c.connections) << c.name;
+    EXPECT_EQ(sim.count("EVENT connected", 0, std::chrono::seconds(0)), c.connections) << c.name;
+    EXPECT_EQ(
+        sim.count("EVENT set ln=0.0.96.1.129.255 attr=2 value=0a0a30303030303030303030", 0, std::chrono::seconds(0)),
+        c.hhu_writes)
+        << c.name;
+  }
 }
