@@ -45,9 +45,9 @@ CPU_ADDRESS = hdlc_address(0x3FFE, 0x3FFF)
 CS_ADDRESS = hdlc_address(1, 0x3FFF)
 
 
-def info(m, phy, hhu=False, hhu_id="", advanced_log=False, gateway_meter=None, wrapper=False):
+def info(m, phy, hhu=False, hhu_id="", advanced_log=False, gateway_meter=None, wrapper=False, public=False):
     d = m.dlms
-    settings = d.DlmsRequestInfo(security_level=d.NONE, authentication_mode=d.LLS,
+    settings = d.DlmsRequestInfo(security_level=d.NONE, authentication_mode=d.PUBLIC if public else d.LLS,
                                  communication_mode=d.WRAPPER if wrapper else d.HDLC_ONLY,
                                  key_format=d.HEXADECIMAL, lls_password=LLS_KEY, serie_number="1",
                                  broadcast=d.DISABLED, advanced_log=advanced_log)
@@ -159,6 +159,17 @@ def opened(*addresses):
     return check
 
 
+def clients(*addresses):
+    """The client address of each SNRM sent, in order (the HDLC source byte
+    is address x 2 + 1, after the 4-byte server address)."""
+    def check(case, replies, events):
+        snrms = [r.std.data_tx.data.split() for r in replies if r.WhichOneof("resp") == "std"
+                 and r.std.WhichOneof("resp") == "data_tx"]
+        sent = [(int(f[7], 16) - 1) // 2 for f in snrms if len(f) > 8 and f[8] == "93"]
+        case.assertEqual(sent, list(addresses))
+    return check
+
+
 def checks(*parts):
     def check(case, replies, events):
         for part in parts:
@@ -168,9 +179,11 @@ def checks(*parts):
 
 def hhu_written(case, replies, events):
     # The CS gets the identification first, always ten zeros whatever the
-    # request's id; then the CPU is opened for the command itself.
+    # request's id, from the management client; then the CPU is opened for
+    # the command itself, from the reading client (LLS).
     set_value("0.0.96.1.129.255", "0a0a" + "30" * 10)(case, replies, events)
     opened(CS_ADDRESS, CPU_ADDRESS)(case, replies, events)
+    clients(1, 3)(case, replies, events)
 
 
 def apdus_logged(case, replies, events):
@@ -206,10 +219,16 @@ def refused(result, message=None):
 
 
 UNIT_ROWS = [
+    # The CPU answers the public client (16), the reading client with LLS (3)
+    # and the management client with HLS (1).
     Row("GetDateTime on the CPU in the info form", "GetDateTime", date_time(),
-        expect=Expect(frames=True, replies=1, result=CLOCK, check=opened(CPU_ADDRESS))),
+        expect=Expect(frames=True, replies=1, result=CLOCK, check=checks(opened(CPU_ADDRESS), clients(3)))),
     Row("GetDateTime on the CPU in the config form", "GetDateTime", date_time(use_config=True),
-        expect=Expect(frames=True, replies=1, result=CLOCK, check=opened(CPU_ADDRESS))),
+        expect=Expect(frames=True, replies=1, result=CLOCK, check=checks(opened(CPU_ADDRESS), clients(3)))),
+    Row("GetDateTime on the CPU with public access", "GetDateTime", date_time(public=True),
+        expect=Expect(frames=True, replies=1, result=CLOCK, check=checks(opened(CPU_ADDRESS), clients(16)))),
+    Row("GetDateTime on the CPU with HLS", "GetDateTime", date_time(use_config=True, hls=True),
+        expect=Expect(frames=True, replies=1, result=CLOCK, check=checks(opened(CPU_ADDRESS), clients(1)))),
     Row("the HHU step writes ten zeros to the CS first", "GetDateTime", date_time(hhu=True, hhu_id="ABC123"),
         expect=Expect(frames=True, replies=1, result=CLOCK, check=hhu_written)),
     # GetDateTime addresses the CPU: a gateway asked for in either form is not
