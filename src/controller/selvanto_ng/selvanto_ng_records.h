@@ -73,4 +73,18 @@ struct ConsumerUnitRecord {
 // first_unit + count with their positions (at most 256 entries).
 ConsumerUnitRecord copy_consumer_unit(const ConsumerUnitRecord& source);
 
+struct MeterListEntry {
+  std::uint8_t tag = 0;
+  std::string text;
+  std::uint8_t flag = 0;
+};
+
+struct MeterListRecord {
+  std::uint8_t count = 0;  // count or flag byte, as the unit sends it
+  std::vector<MeterListEntry> meters;
+};
+
+// The count byte and every entry, in order.
+inline MeterListRecord copy_meter_list(const MeterListRecord& source) { return source; }
+
 }  // namespace tvx::selvanto_ng

@@ -15,7 +15,11 @@ using sdk::selvanto_ng::SelvantoNgExceptionReason;
 using sdk::selvanto_ng::SelvantoNgExceptions;
 
 SelvantoNgService::SelvantoNgService(std::unique_ptr<SelvantoNgConnection> connection, SelvantoNgTargetKind kind)
-    : connection_(std::move(connection)), kind_(kind) {}
+    : connection_(std::move(connection)),
+      class7_(connection_->client()),
+      class11_(connection_->client()),
+      class20_(connection_->client()),
+      kind_(kind) {}
 
 void SelvantoNgService::connect() {
   if (connection_) connection_->connect();

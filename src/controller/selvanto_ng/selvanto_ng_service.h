@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "controller/selvanto_ng/selvanto_ng_classes.h"
 #include "controller/selvanto_ng/selvanto_ng_connection.h"
 #include "controller/selvanto_ng/selvanto_ng_target.h"
 #include "utils/calendar.h"
@@ -74,6 +75,10 @@ class SelvantoNgService {
 
   SelvantoNgTargetKind target_kind() const { return kind_; }
   SelvantoNgConnection& connection() { return *connection_; }
+  // The whole COSEM objects, on the connection's client.
+  SelvantoNgClass7& class7() { return class7_; }
+  SelvantoNgClass11& class11() { return class11_; }
+  SelvantoNgClass20& class20() { return class20_; }
 
  private:
   // Runs one header read; false when the unit refused it.
@@ -81,6 +86,9 @@ class SelvantoNgService {
   bool guarded_read(SimpleCmdId id, Value& value);
 
   std::unique_ptr<SelvantoNgConnection> connection_;
+  SelvantoNgClass7 class7_;
+  SelvantoNgClass11 class11_;
+  SelvantoNgClass20 class20_;
   SelvantoNgHeader header_;
   SelvantoNgTargetKind kind_;
   std::string close_billing_text_ = "00000000";
