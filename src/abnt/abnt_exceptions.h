@@ -3,9 +3,13 @@
 // what() is the class's own name. The families map them to reason codes.
 #include <exception>
 
-#include "bytes/byte_buffer.h"  // AbntParserError, raised by the answer decoders
-
 namespace sdk::abnt {
+
+// An answer field outside the values its field allows (the answer decoders).
+class AbntParserError : public std::exception {
+ public:
+  const char* what() const noexcept override { return "AbntParserError"; }
+};
 
 // Link: reply checks, occurrence frames, transmission.
 struct AbntErrorAck : std::exception {

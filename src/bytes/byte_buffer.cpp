@@ -356,18 +356,6 @@ std::string ByteBuffer::get_epoch_date_time_text() {
   return date_time_text(bytes::epoch_seconds_to_date_time(get_u32_be()));
 }
 
-std::string ByteBuffer::get_bcd_date_text_or_blank() {
-  SdkDate d = get_bcd_date();
-  if (d.month > 12) throw abnt::AbntParserError();
-  // Month 0 has no days: any day in it counts as 0, so only year 2000 (the
-  // all-zero entry) is blank.
-  if (d.month == 0 && d.year == 2000) return "__/__/__";
-  if (d.month >= 1 && d.day >= 1 && d.day <= bytes::days_in_month(d.year, d.month)) {
-    return date_text(d);
-  }
-  throw abnt::AbntParserError();
-}
-
 std::string ByteBuffer::get_hex_text(std::size_t n) {
   std::size_t count = n < remaining() ? n : remaining();
   std::string text = utils::hex_text(core_.data + core_.position, count);

@@ -27,14 +27,6 @@ class ByteBufferOverflow : public std::exception {
   const char* what() const noexcept override { return "ByteBufferOverflow"; }
 };
 
-namespace abnt {
-// An ABNT reply field outside the values its field allows.
-class AbntParserError : public std::exception {
- public:
-  const char* what() const noexcept override { return "AbntParserError"; }
-};
-}  // namespace abnt
-
 class ByteBuffer {
  public:
   using SdkDate = bytes::SdkDate;
@@ -145,9 +137,6 @@ class ByteBuffer {
   std::string get_bcd_date_ymd_text();
   std::string get_date_time_text();
   std::string get_epoch_date_time_text();
-  // Three zero bytes (or any day of month 0 in year 2000) give "__/__/__";
-  // a month above 12 or a day of 0 raises AbntParserError.
-  std::string get_bcd_date_text_or_blank();
   // n cut to the bytes remaining.
   std::string get_hex_text(std::size_t n);
   // Exactly n bytes.

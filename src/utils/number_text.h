@@ -43,4 +43,10 @@ inline constexpr unsigned kMaxFormatNumber = 64;
 std::string insert_decimal_point(const std::string& text, std::uint8_t decimal_places);
 void pad_left_zeros(std::string& text, std::uint8_t width);
 
+// An optional "-" then digits (InvalidStringDecimalArgument otherwise); no number:
+// InvalidUInt32ArgumentException; outside both the signed and the unsigned
+// 32-bit range: UtilsErrorUint32OutOfRangeException. A reading above
+// INT32_MAX keeps its 32 bits (4294967295 gives -1).
+std::int32_t decimal_text_to_int32(const std::string& text);
+
 }  // namespace sdk::utils

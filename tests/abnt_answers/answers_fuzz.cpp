@@ -7,6 +7,7 @@
 #include <cstring>
 #include <deque>
 
+#include "abnt/abnt_exceptions.h"
 #include "abnt/answers/abnt14522.h"
 #include "abnt/answers/load_profile_buffer.h"
 

@@ -1,7 +1,9 @@
 // Code conversions, texts and the local-clock helpers.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "abnt/answers/conversions.h"
 #include "abnt/answers/log_records.h"
@@ -130,6 +132,27 @@ TEST(LocalClock, HelpersOfOneInstant) {
   EXPECT_EQ(dt.time.hundredths, 0);
   EXPECT_EQ(current_date_bcd(0)[3], 5) << "1970-01-01 was a Thursday";
   EXPECT_EQ(current_date_bcd(86400 * 3)[3], 1);
+}
+
+TEST(AbntDates, BlankOrValidBcdDateElseParserError) {
+  struct Case {
+    std::vector<std::uint8_t> bytes;
+    const char* text;  // nullptr: AbntParserError
+  };
+  const Case cases[] = {
+      {{0x00, 0x00, 0x00}, "__/__/__"}, {{0x29, 0x02, 0x24}, "29/02/2024"}, {{0x00, 0x05, 0x24}, nullptr},
+      {{0x01, 0x13, 0x24}, nullptr},    {{0x00, 0x00, 0x01}, nullptr},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::uint8_t> bytes = c.bytes;
+    sdk::ByteBuffer buffer(bytes.data(), bytes.size());
+    if (c.text == nullptr) {
+      EXPECT_THROW(bcd_date_text_or_blank(buffer), AbntParserError);
+    } else {
+      EXPECT_EQ(bcd_date_text_or_blank(buffer), c.text);
+      EXPECT_EQ(buffer.position(), 3u);
+    }
+  }
 }
 
 }  // namespace

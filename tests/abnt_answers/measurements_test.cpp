@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "abnt/abnt_exceptions.h"
 #include "abnt/answers/abnt14522.h"
 #include "reply_frame.h"
 

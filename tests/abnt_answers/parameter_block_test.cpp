@@ -2,6 +2,7 @@
 // by byte.
 #include <gtest/gtest.h>
 
+#include "abnt/abnt_exceptions.h"
 #include "abnt/answers/abnt14522.h"
 #include "reply_frame.h"
 

@@ -1,6 +1,7 @@
 // Echoes of the programming commands.
 #include <gtest/gtest.h>
 
+#include "abnt/abnt_exceptions.h"
 #include "abnt/answers/abnt14522.h"
 #include "reply_frame.h"
 

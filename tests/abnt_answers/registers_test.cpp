@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "abnt/abnt_exceptions.h"
 #include "abnt/answers/abnt14522.h"
 #include "reply_frame.h"
 

@@ -40,8 +40,6 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"bcd_u24_text", {0x12, 0x34, 0x56}, READ(get_bcd_u24_text()), "123456", 3},
         TextCase{"date_text", {0x31, 0x12, 0x23}, READ(get_date_text()), "31/12/2023", 3},
         TextCase{"date_text_clamped", {0x30, 0x02, 0x24}, READ(get_date_text()), "29/02/2024", 3},
-        TextCase{"blank_date", {0x00, 0x00, 0x00}, READ(get_bcd_date_text_or_blank()), "__/__/__", 3},
-        TextCase{"leap_day", {0x29, 0x02, 0x24}, READ(get_bcd_date_text_or_blank()), "29/02/2024", 3},
         TextCase{"date_time_text",
                  {0x13, 0x45, 0x10, 0x05, 0x03, 0x24},
                  READ(get_date_time_text()),
@@ -129,13 +127,6 @@ TEST(ByteBufferWriters, ByteOrdersBcdAndPadding) {
   EXPECT_EQ(buffer.assign(storage.data(), 8), 8u);
   EXPECT_EQ(buffer.position(), 0u);
   EXPECT_EQ(storage[0], 0x34);  // assign does not clear the storage
-}
-
-TEST(ByteBufferDates, ImpossibleBcdDatesRaiseAbntParserError) {
-  for (Bytes bad : {Bytes{0x00, 0x05, 0x24}, Bytes{0x01, 0x13, 0x24}, Bytes{0x00, 0x00, 0x01}}) {
-    ByteBuffer buffer(bad.data(), bad.size());
-    EXPECT_THROW(buffer.get_bcd_date_text_or_blank(), sdk::abnt::AbntParserError);
-  }
 }
 
 TEST(AbntAuth, ChallengeResultAndMarker) {

@@ -296,7 +296,7 @@ class PackageFiles : public ::testing::Test {
     return name;
   }
   std::string package(std::map<std::string, std::string> parameters) {
-    const std::string hash = sdk::utils::tvx_parameters_digest(parameters);
+    const std::string hash = sdk::dlms::firmware_package::tvx_parameters_digest(parameters);
     return write(nlohmann::json{{"hashCode", hash}, {"meterLine", "L"}, {"parameters", parameters}}.dump());
   }
   std::map<std::string, std::string> ng_parameters(const std::string& ver_type) {
@@ -323,27 +323,32 @@ TEST_F(PackageFiles, MalformedPackagesAreRejected) {
           "meterLine":"","parameters":{}})",
   };
   for (const char* text : bad)
-    EXPECT_THROW(sdk::utils::ReadTVX{write(text)}, sdk::utils::ReadTVXErrorInvalidTVXFile) << text;
-  EXPECT_THROW(sdk::utils::ReadTVX{"/nonexistent/package.tvx"}, sdk::utils::ReadTVXErrorInvalidTVXFile);
+    EXPECT_THROW(sdk::dlms::firmware_package::ReadTVX{write(text)},
+                 sdk::dlms::firmware_package::ReadTVXErrorInvalidTVXFile)
+        << text;
+  EXPECT_THROW(sdk::dlms::firmware_package::ReadTVX{"/nonexistent/package.tvx"},
+               sdk::dlms::firmware_package::ReadTVXErrorInvalidTVXFile);
 }
 
 TEST_F(PackageFiles, HashIsCheckedOverTheCanonicalParameters) {
-  sdk::utils::ReadTVX plain(write(R"({"hashCode":"x","meterLine":"NG","extra":1,"parameters":{"B":"2","A":"1"}})"));
+  sdk::dlms::firmware_package::ReadTVX plain(
+      write(R"({"hashCode":"x","meterLine":"NG","extra":1,"parameters":{"B":"2","A":"1"}})"));
   EXPECT_EQ(plain.file().meter_line(), "NG");
   EXPECT_EQ(plain.file().parameters().at("Firmware"), "");  // absent: empty, no error
   EXPECT_FALSE(plain.hash_matches());
   // The digest of another serialisation (spacing, member order, letter case) matches.
-  std::string lower = sdk::utils::tvx_parameters_digest({{"A", "1"}, {"B", "2"}});
+  std::string lower = sdk::dlms::firmware_package::tvx_parameters_digest({{"A", "1"}, {"B", "2"}});
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  sdk::utils::ReadTVX spaced(write(
+  sdk::dlms::firmware_package::ReadTVX spaced(write(
       "{ \"parameters\" : { \"B\" : \"2\" ,\n \"A\" : \"1\" }, \"meterLine\":\"\", \"hashCode\": \"" + lower + "\" }"));
   EXPECT_TRUE(spaced.hash_matches());
   // Digests of the compact text with non-ASCII characters as UTF-8 or as \u
   // escapes (both as Python's json module writes them) are both accepted.
   for (const char* digest : {"CF176DF6B8B47257498CD7BAC4328535EA5EC62495C135BA4ED5D60E67369BFA",
                              "0B9454CC23A873081BC90EE64BB65678FB4DD6142033982FD6B6AA94CD9CE2F9"}) {
-    sdk::utils::ReadTVX accented(write(std::string(R"({"hashCode":")") + digest +
-                                       "\",\"meterLine\":\"\",\"parameters\":{\"M\":\"A\u00e7a\u00ed\",\"A\":\"1\"}}"));
+    sdk::dlms::firmware_package::ReadTVX accented(
+        write(std::string(R"({"hashCode":")") + digest +
+              "\",\"meterLine\":\"\",\"parameters\":{\"M\":\"A\u00e7a\u00ed\",\"A\":\"1\"}}"));
     EXPECT_TRUE(accented.hash_matches()) << digest;
   }
 }
@@ -375,11 +380,11 @@ TEST_F(PackageFiles, TolmImageTakesItsBytesFromTheBinaryFile) {
 
 TEST_F(PackageFiles, ChangedPackageOrBadImageIsRefused) {
   auto parameters = ng_parameters("V1");
-  const std::string hash = sdk::utils::tvx_parameters_digest(parameters);
+  const std::string hash = sdk::dlms::firmware_package::tvx_parameters_digest(parameters);
   parameters["VerType"] = "V2";
   const std::string changed =
       write(nlohmann::json{{"hashCode", hash}, {"meterLine", "L"}, {"parameters", parameters}}.dump());
-  EXPECT_THROW(sdk::tolm_ng::TolmNgFirmUpdtImage{changed}, sdk::utils::ReadTVXErrorHashMismatch);
+  EXPECT_THROW(sdk::tolm_ng::TolmNgFirmUpdtImage{changed}, sdk::dlms::firmware_package::ReadTVXErrorHashMismatch);
   auto not_zlib = ng_parameters("V1");
   not_zlib["Firmware"] = sdk::utils::base64_encode(std::string("plain bytes"));
   EXPECT_THROW(sdk::tolm_ng::TolmNgFirmUpdtImage{package(not_zlib)}, std::runtime_error);

@@ -1,6 +1,10 @@
 // Energy-meter defaults and the Selvanto meter's requests and decoders.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+
+#include "dlms/selvanto/selvanto_flags.h"
 #include "dlms/selvanto/selvanto_meter.h"
 #include "fake_client.h"
 
@@ -90,6 +94,21 @@ TEST(SelvantoMeter, FlagRulesDifferBetweenCpuAndRcReading) {
   EXPECT_EQ(reading.external_sensor_state.sensor_state, 0);
   EXPECT_EQ(reading.external_sensor_state.sensor_state_changes, 1);
   EXPECT_TRUE(reading.meters.empty());
+}
+
+TEST(SelvantoFlags, BitsOfTheStatusBytes) {
+  const FiveFlags five = five_flags(0x15);
+  EXPECT_EQ((std::array<std::uint32_t, 5>{five.bit0, five.bit1, five.bit2, five.bit3, five.bit4}),
+            (std::array<std::uint32_t, 5>{1, 0, 1, 0, 1}));
+  const FiveFlags inverted = five_inverted_flags(0x15);
+  EXPECT_EQ((std::array<std::uint32_t, 5>{inverted.bit0, inverted.bit1, inverted.bit2, inverted.bit3, inverted.bit4}),
+            (std::array<std::uint32_t, 5>{0, 1, 0, 1, 0}));
+  const ThreeFlags three = three_flags(0x15);
+  EXPECT_EQ((std::array<std::uint32_t, 3>{three.bit0, three.bit1, three.bit2}),
+            (std::array<std::uint32_t, 3>{1, 0, 1}));
+  const InvertedFlagAndMarker marker = inverted_flag_and_marker(0x15);
+  EXPECT_EQ(marker.bit0_clear, 0u);
+  EXPECT_EQ(marker.marker, 1u);
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ std::string make_package(const std::string& image, bool damage_hash) {
                                                 {"Verification", "A1B2C3"},
                                                 {"PublicKey", "KEY-1"},
                                                 {"Firmware", sdk::utils::base64_encode(compressed)}};
-  std::string hash = sdk::utils::tvx_parameters_digest(parameters);
+  std::string hash = sdk::dlms::firmware_package::tvx_parameters_digest(parameters);
   if (damage_hash) hash[0] = hash[0] == 'A' ? 'B' : 'A';
   json document = {{"hashCode", hash}, {"meterLine", "NG"}, {"parameters", parameters}};
   return document.dump(2);
@@ -219,7 +219,7 @@ TEST(SimulatorEndToEnd, PackageWithAWrongHashIsRefusedBeforeAnyFrame) {
   SimSession session(json{{"objects", json::array({json{{"class_id", 18}, {"ln", "0.0.44.0.0.255"}}})}});
   ASSERT_TRUE(session.ready());
   const std::string path = write_temp(make_package(std::string(640, 'x'), true));
-  EXPECT_THROW(sdk::tolm_ng::TolmNgFirmUpdtImage{path}, sdk::utils::ReadTVXErrorHashMismatch);
+  EXPECT_THROW(sdk::tolm_ng::TolmNgFirmUpdtImage{path}, sdk::dlms::firmware_package::ReadTVXErrorHashMismatch);
   std::remove(path.c_str());
   EXPECT_EQ(session.phy_listener->sent, 0u);
 }

@@ -39,7 +39,7 @@ TEST(Digests, IncrementalContextMatchesOneShotAndRestarts) {
   EXPECT_EQ(sha1.final_hex(), sha1_hex(""));  // fresh after final
 }
 
-TEST(SmallHelpers, DurationsStatesAndFlags) {
+TEST(SmallHelpers, DurationsAndStates) {
   const struct {
     std::uint16_t seconds, value;
     std::uint32_t unit;
@@ -54,19 +54,6 @@ TEST(SmallHelpers, DurationsStatesAndFlags) {
   EXPECT_EQ(status_word_to_state(1), 1u);
   EXPECT_EQ(status_word_to_state(2), 2u);
   EXPECT_EQ(status_word_to_state(0xFFFF), 2u);
-
-  const FiveFlags five = five_flags(0x15);
-  EXPECT_EQ((std::array<std::uint32_t, 5>{five.bit0, five.bit1, five.bit2, five.bit3, five.bit4}),
-            (std::array<std::uint32_t, 5>{1, 0, 1, 0, 1}));
-  const FiveFlags inverted = five_inverted_flags(0x15);
-  EXPECT_EQ((std::array<std::uint32_t, 5>{inverted.bit0, inverted.bit1, inverted.bit2, inverted.bit3, inverted.bit4}),
-            (std::array<std::uint32_t, 5>{0, 1, 0, 1, 0}));
-  const ThreeFlags three = three_flags(0x15);
-  EXPECT_EQ((std::array<std::uint32_t, 3>{three.bit0, three.bit1, three.bit2}),
-            (std::array<std::uint32_t, 3>{1, 0, 1}));
-  const InvertedFlagAndMarker marker = inverted_flag_and_marker(0x15);
-  EXPECT_EQ(marker.bit0_clear, 0u);
-  EXPECT_EQ(marker.marker, 1u);
 }
 
 TEST(SmallHelpers, SkipStopsAtTheEnd) {

@@ -4,6 +4,7 @@
 
 #include "../abnt/fake_line.h"
 #include "../abnt/frames.h"
+#include "abnt/abnt_exceptions.h"
 #include "controller/abnt_kit/kit_exceptions.h"
 #include "controller/mirath_ng_plus/code_maps.h"
 #include "controller/mirath_ng_plus/mirath_ng_plus_dev_service.h"

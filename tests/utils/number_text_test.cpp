@@ -142,4 +142,18 @@ TEST(DecimalPoint, InsertsAndPads) {
 }
 
 }  // namespace
+TEST(DecimalText, ConversionsAndFailures) {
+  using sdk::utils::decimal_text_to_int32;
+  EXPECT_EQ(decimal_text_to_int32("-42"), -42);
+  EXPECT_EQ(decimal_text_to_int32("4294967295"), -1);
+  EXPECT_THROW(decimal_text_to_int32("12a"), sdk::utils::InvalidStringDecimalArgument);
+  EXPECT_THROW(decimal_text_to_int32(""), sdk::utils::InvalidUInt32ArgumentException);
+  EXPECT_THROW(decimal_text_to_int32("-"), sdk::utils::InvalidUInt32ArgumentException);
+  EXPECT_THROW(decimal_text_to_int32("99999999999999999999"), sdk::utils::UtilsErrorUint32OutOfRangeException);
+  // Both ends of the 32-bit readings pass; one beyond either end is refused, not wrapped.
+  EXPECT_EQ(decimal_text_to_int32("-2147483648"), INT32_MIN);
+  EXPECT_THROW(decimal_text_to_int32("4294967296"), sdk::utils::UtilsErrorUint32OutOfRangeException);
+  EXPECT_THROW(decimal_text_to_int32("-2147483649"), sdk::utils::UtilsErrorUint32OutOfRangeException);
+}
+
 }  // namespace sdk::utils

@@ -8,6 +8,18 @@
 
 namespace sdk::abnt {
 
+std::string bcd_date_text_or_blank(ByteBuffer& buffer) {
+  const bytes::SdkDate d = buffer.get_bcd_date();
+  if (d.month > 12) throw AbntParserError();
+  // Month 0 has no days: any day in it counts as 0, so only year 2000 (the
+  // all-zero entry) is blank.
+  if (d.month == 0 && d.year == 2000) return "__/__/__";
+  if (d.month >= 1 && d.day >= 1 && d.day <= bytes::days_in_month(d.year, d.month)) {
+    return fmt::format("{:02d}/{:02d}/{:04d}", d.day, d.month, d.year);
+  }
+  throw AbntParserError();
+}
+
 namespace {
 
 [[noreturn]] void refuse() { throw AbntParserError(); }

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <string>
 
+#include "abnt/abnt_exceptions.h"
 #include "bytes/byte_buffer.h"
 #include "utils/calendar.h"
 
@@ -23,6 +24,11 @@ class TolmThsErrorInvalidKeySelectorEnumException : public std::exception {
  public:
   const char* what() const noexcept override { return "TolmThsErrorInvalidKeySelectorEnumException"; }
 };
+
+// A BCD date (day, month, year of the century) as "dd/mm/yyyy". Three zero
+// bytes (or any day of month 0 in year 2000) give "__/__/__"; a month above 12
+// or a day of 0 raises AbntParserError.
+std::string bcd_date_text_or_blank(ByteBuffer& buffer);
 
 // ---- codes with a fallback (never raise) ----
 int32_t abnt_enabled_disabled_code(uint8_t x);     // 0->0, 1->1, else 2

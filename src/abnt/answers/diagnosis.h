@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "abnt/abnt_client.h"
+#include "abnt/abnt_exceptions.h"
 
 namespace sdk::abnt {
 

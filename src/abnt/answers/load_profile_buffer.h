@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "abnt/abnt_client.h"
+#include "abnt/abnt_exceptions.h"
 #include "bytes/byte_buffer.h"
 
 namespace sdk::abnt {

@@ -1,5 +1,6 @@
 // Totalizers (0x23, 0x24) and partial registers (0x41 to 0x46).
 #include "abnt/answers/abnt14522.h"
+#include "abnt/answers/conversions.h"
 #include "abnt/answers/reader_fields.h"
 
 namespace sdk::abnt {
@@ -43,7 +44,7 @@ template <std::size_t N>
 void read_entries(ByteBuffer& r, std::array<DemandEntry, N>& entries) {
   for (auto& entry : entries) {
     entry.time = r.get_hour_minute_text();
-    entry.date = r.get_bcd_date_text_or_blank();
+    entry.date = bcd_date_text_or_blank(r);
     entry.value = r.get_u24_hex();
   }
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "abnt/abnt_exceptions.h"
 #include "bytes/byte_buffer.h"
 #include "utils/calendar.h"
 

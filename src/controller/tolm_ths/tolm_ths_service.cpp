@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "abnt/abnt_exceptions.h"
 #include "bytes/byte_buffer.h"
 #include "controller/tolm_ths/tolm_ths_exceptions.h"
 

@@ -76,7 +76,7 @@ void append_type_bytes(std::vector<uint8_t>& identifier, Parameters& parameters)
 }
 
 Parameters checked_parameters(const std::string& package_path) {
-  sdk::utils::ReadTVX package(package_path);
+  sdk::dlms::firmware_package::ReadTVX package(package_path);
   package.require_hash_match();  // a changed or damaged package never reaches a meter
   return package.file().parameters();
 }

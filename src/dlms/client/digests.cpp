@@ -12,8 +12,6 @@ namespace {
 
 const EVP_MD* digest_of(Digest::Kind kind) { return kind == Digest::Kind::Md5 ? EVP_md5() : EVP_sha1(); }
 
-std::uint32_t bit(std::uint8_t byte, int n) { return (byte >> n) & 1u; }
-
 }  // namespace
 
 struct Digest::Context {
@@ -54,16 +52,6 @@ std::string sha1_hex(const std::string& text) {
 }
 
 std::uint32_t status_word_to_state(std::uint16_t word) { return word <= 1 ? word : 2u; }
-
-FiveFlags five_flags(std::uint8_t byte) {
-  return {bit(byte, 0), bit(byte, 1), bit(byte, 2), bit(byte, 3), bit(byte, 4)};
-}
-
-FiveFlags five_inverted_flags(std::uint8_t byte) { return five_flags(static_cast<std::uint8_t>(~byte)); }
-
-ThreeFlags three_flags(std::uint8_t byte) { return {bit(byte, 0), bit(byte, 1), bit(byte, 2)}; }
-
-InvertedFlagAndMarker inverted_flag_and_marker(std::uint8_t byte) { return {1u - bit(byte, 0), 1u}; }
 
 void skip_bytes(ByteBuffer& buffer, std::uint8_t n) { buffer.skip(n); }
 

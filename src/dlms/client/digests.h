@@ -55,21 +55,6 @@ using sdk::utils::seconds_to_duration;
 // 0 -> 0, 1 -> 1, anything else -> 2.
 std::uint32_t status_word_to_state(std::uint16_t word);
 
-struct FiveFlags {
-  std::uint32_t bit0, bit1, bit2, bit3, bit4;
-};
-struct ThreeFlags {
-  std::uint32_t bit0, bit1, bit2;
-};
-struct InvertedFlagAndMarker {
-  std::uint32_t bit0_clear, marker;
-};
-
-FiveFlags five_flags(std::uint8_t byte);
-FiveFlags five_inverted_flags(std::uint8_t byte);
-ThreeFlags three_flags(std::uint8_t byte);
-InvertedFlagAndMarker inverted_flag_and_marker(std::uint8_t byte);
-
 // Discards n bytes; stops at the end of the data.
 void skip_bytes(ByteBuffer& buffer, std::uint8_t n);
 

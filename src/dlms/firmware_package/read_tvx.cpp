@@ -10,7 +10,7 @@
 #include "bytes/base64.h"
 #include "param_file/parameter_file_envelope.h"
 
-namespace sdk::utils {
+namespace sdk::dlms::firmware_package {
 
 namespace {
 
@@ -77,7 +77,7 @@ void ReadTVX::load(const std::string& path) {
   for (const auto& [key, value] : parameters.items()) file_.parameters_[key] = value.get<std::string>();
   computed_hash_ = tvx_parameters_digest(file_.parameters_);
   computed_ascii_hash_ = tvx_parameters_ascii_digest(file_.parameters_);
-  file_.parameters_[kFirmwareKey] = base64_decode(file_.parameters_[kFirmwareKey]);
+  file_.parameters_[kFirmwareKey] = utils::base64_decode(file_.parameters_[kFirmwareKey]);
 }
 
 bool ReadTVX::hash_matches() const {
@@ -89,4 +89,4 @@ void ReadTVX::require_hash_match() const {
   if (!hash_matches()) throw ReadTVXErrorHashMismatch();
 }
 
-}  // namespace sdk::utils
+}  // namespace sdk::dlms::firmware_package

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-namespace sdk::utils {
+namespace sdk::dlms::firmware_package {
 
 // The only failure of loading: unreadable file, bad JSON, a missing or
 // mistyped key, invalid Base64.
@@ -77,4 +77,4 @@ std::string tvx_parameters_digest(const std::map<std::string, std::string>& para
 // The same with every non-ASCII character written as a \uXXXX escape.
 std::string tvx_parameters_ascii_digest(const std::map<std::string, std::string>& parameters);
 
-}  // namespace sdk::utils
+}  // namespace sdk::dlms::firmware_package

@@ -1,7 +1,7 @@
 #include "dlms/selvanto/selvanto_meter.h"
 
-#include "dlms/client/digests.h"
 #include "dlms/dlms_exception.h"
+#include "dlms/selvanto/selvanto_flags.h"
 
 namespace sdk::selvanto {
 
@@ -30,9 +30,7 @@ std::string text(DlmsParser& parser, DlmsDataStringFormat format = DlmsDataStrin
 // Four-byte counts in hundredths, taken unsigned.
 float hundredths(uint32_t raw) { return static_cast<float>(static_cast<double>(raw) / 100.0); }
 
-ErrorFlags error_flags(const dlms::FiveFlags& f) {
-  return {f.bit0 != 0, f.bit1 != 0, f.bit2 != 0, f.bit3 != 0, f.bit4 != 0};
-}
+ErrorFlags error_flags(const FiveFlags& f) { return {f.bit0 != 0, f.bit1 != 0, f.bit2 != 0, f.bit3 != 0, f.bit4 != 0}; }
 
 ElectricUnits read_electric_units(DlmsParser& parser) {
   parser.expect_structure(9);
@@ -40,9 +38,9 @@ ElectricUnits read_electric_units(DlmsParser& parser) {
   e.voltage = {parser.read_long_unsigned(), kUnitVolt};
   e.current = {hundredths(parser.read_double_long_unsigned()), kUnitAmpere};
   e.power = {hundredths(parser.read_double_long_unsigned()), kUnitWatt};
-  const dlms::ThreeFlags relay = dlms::three_flags(parser.read_unsigned());
+  const ThreeFlags relay = three_flags(parser.read_unsigned());
   e.relay_state = {relay.bit0 != 0, relay.bit1 != 0, relay.bit2 != 0};
-  const dlms::FiveFlags meter = dlms::five_flags(parser.read_unsigned());
+  const FiveFlags meter = five_flags(parser.read_unsigned());
   e.meter_flags = {meter.bit0 != 0, meter.bit1 != 0, meter.bit2 != 0, meter.bit3 != 0, meter.bit4 != 0};
   e.reactive_power = {parser.read_double_long_unsigned(), kUnitVar};
   e.apparent_power = {parser.read_double_long_unsigned(), kUnitVoltAmpere};
@@ -70,7 +68,7 @@ MassCpuInfo read_mass_cpu(DlmsParser& parser) {
   info.collective_opening = parser.read_unsigned();
   info.collective_closuring = parser.read_unsigned();
   info.installation_type = parser.read_unsigned();
-  info.error_flags = error_flags(dlms::five_inverted_flags(parser.read_unsigned()));
+  info.error_flags = error_flags(five_inverted_flags(parser.read_unsigned()));
   return info;
 }
 
@@ -83,7 +81,7 @@ MassRcInfo read_mass_rc(DlmsParser& parser) {
   info.number_of_shutdowns = parser.read_double_long_unsigned();
   info.number_of_initializations = parser.read_double_long_unsigned();
   info.number_of_commands = parser.read_double_long_unsigned();
-  info.error_flags = error_flags(dlms::five_inverted_flags(parser.read_unsigned()));
+  info.error_flags = error_flags(five_inverted_flags(parser.read_unsigned()));
   return info;
 }
 
@@ -112,9 +110,9 @@ RcReadingInfo read_rc_reading(DlmsParser& parser) {
   info.date_time = text(parser, DlmsDataStringFormat::DATE_TIME_FORMAT);
   info.cpu_serial_number = text(parser);
   info.search_meter_state = parser.read_unsigned();
-  const dlms::InvertedFlagAndMarker sensor = dlms::inverted_flag_and_marker(parser.read_unsigned());
+  const InvertedFlagAndMarker sensor = inverted_flag_and_marker(parser.read_unsigned());
   info.external_sensor_state = {static_cast<int32_t>(sensor.bit0_clear), static_cast<int32_t>(sensor.marker)};
-  info.cpu_flags = error_flags(dlms::five_flags(parser.read_unsigned()));
+  info.cpu_flags = error_flags(five_flags(parser.read_unsigned()));
   info.voltage_detection = parser.read_unsigned();
   info.meters = read_consumer_units(parser);
   return info;
