@@ -45,3 +45,37 @@ def app_info_cpu_per_call(pid, channel, count):
     app = tvx_client.load("utils.app_info_pb2")
     stub = tvx_client.load("utils.app_info_pb2_grpc").AppInfoStub(channel)
     return cpu_per_call(pid, lambda: list(stub.GetAppName(app.GetAppNameRequest(), timeout=10)), count)
+
+
+def bench_args(harness):
+    """--server, --proto-root and --seconds, handed to the e2e harness module."""
+    import argparse
+    p = argparse.ArgumentParser()
+    p.add_argument("--server", required=True)
+    p.add_argument("--proto-root", required=True)
+    p.add_argument("--seconds", type=float, default=5.0)
+    args = p.parse_args()
+    harness.ARGS = args
+    return args
+
+
+def frame_counts(replies):
+    """Transport blocks sent and received in a call's reply stream."""
+    def count(member):
+        return len([r for r in replies if r.WhichOneof("resp") == "std" and r.std.WhichOneof("resp") == member])
+    return count("data_tx"), count("data_rx")
+
+
+def report_rates(call, requests, seconds, name="GetDateTime"):
+    """Calls per second from one client and from one client per request."""
+    for clients in (1, len(requests)):
+        print("%s, unpaced TCP, %2d client(s): %.1f calls/s"
+              % (name, clients, rate(call, requests[:clients], seconds)))
+
+
+def report_cpu(pid, channel, call, count, name="GetDateTime"):
+    """The server's CPU per call against a bare AppInfo call."""
+    per_call = cpu_per_call(pid, call, count)
+    per_app = app_info_cpu_per_call(pid, channel, count * 10)
+    print("server CPU per call: %s %.2f ms, AppInfo %.3f ms (%.0fx)"
+          % (name, per_call * 1e3, per_app * 1e3, per_call / per_app if per_app else float("inf")))

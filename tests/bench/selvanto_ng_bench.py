@@ -10,7 +10,6 @@ installation, LLS):
 
   /usr/bin/python3 tests/bench/selvanto_ng_bench.py --server build/src/server/tarvexsdk_server --proto-root proto
 """
-import argparse
 import os
 import sys
 
@@ -18,7 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
 import e2e_table  # noqa: E402
 import test_selvanto_ng as selvanto_ng  # noqa: E402
-from bench_common import app_info_cpu_per_call, cpu_per_call, rate  # noqa: E402
+from bench_common import bench_args, cpu_per_call, frame_counts, report_cpu, report_rates  # noqa: E402
 
 # Header read (software version, serial number, clock, model), then the clock.
 GETS = 5
@@ -31,21 +30,8 @@ def date_time(stub, request):
     return replies
 
 
-def frames(replies):
-    tx = [r.std.data_tx.data for r in replies if r.WhichOneof("resp") == "std"
-          and r.std.WhichOneof("resp") == "data_tx"]
-    rx = [r.std.data_rx.data for r in replies if r.WhichOneof("resp") == "std"
-          and r.std.WhichOneof("resp") == "data_rx"]
-    return len(tx), len(rx)
-
-
 def main():
-    p = argparse.ArgumentParser()
-    p.add_argument("--server", required=True)
-    p.add_argument("--proto-root", required=True)
-    p.add_argument("--seconds", type=float, default=5.0)
-    args = p.parse_args()
-    e2e_table.ARGS = args
+    args = bench_args(e2e_table)
 
     class Bench(selvanto_ng.SelvantoNgUnits):
         TRANSPORTS = ()
@@ -60,20 +46,15 @@ def main():
         requests = [build(m, unit.phy(m, send_callbacks=False)) for unit in units]
         quiet = requests[0]
         date_time(stub, quiet)  # warm-up
-        for clients in (1, 16):
-            print("GetDateTime, unpaced TCP, %2d client(s): %.1f calls/s"
-                  % (clients, rate(lambda request: date_time(stub, request), requests[:clients], args.seconds)))
+        report_rates(lambda request: date_time(stub, request), requests, args.seconds)
         n = 200
-        per_call = cpu_per_call(server.proc.pid, lambda: date_time(stub, quiet), n)
-        per_app = app_info_cpu_per_call(server.proc.pid, Bench.channel, n * 10)
-        print("server CPU per call: GetDateTime %.2f ms, AppInfo %.3f ms (%.0fx)"
-              % (per_call * 1e3, per_app * 1e3, per_call / per_app if per_app else float("inf")))
+        report_cpu(server.proc.pid, Bench.channel, lambda: date_time(stub, quiet), n)
         plain = selvanto_ng.date_time()(m, units[0].phy(m, send_callbacks=True))
         with_hhu = selvanto_ng.date_time(hhu=True)(m, units[0].phy(m, send_callbacks=True))
-        sent, received = frames(date_time(stub, plain))
+        sent, received = frame_counts(date_time(stub, plain))
         print("HDLC frames per call: %d sent, %d reads; least: %d sent (SNRM, AARQ, %d GETs, DISC)"
               % (sent, received, 3 + GETS, GETS))
-        sent, received = frames(date_time(stub, with_hhu))
+        sent, received = frame_counts(date_time(stub, with_hhu))
         print("with the HHU step: %d sent, %d reads; least: %d sent (CS: SNRM, AARQ, SET, DISC; then the above)"
               % (sent, received, 4 + 3 + GETS))
         per_hhu = cpu_per_call(server.proc.pid, lambda: date_time(stub, with_hhu), n // 2)
