@@ -3,8 +3,6 @@
 // small settings.
 #include <gtest/gtest.h>
 
-#include "family_reason.h"
-
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -13,6 +11,7 @@
 #include "dlms/dlms_exception.h"
 #include "dlms/tables/selvanto_ng_alarms.h"
 #include "dlms/tables/selvanto_ng_exceptions.h"
+#include "family_reason.h"
 #include "services/selvanto_ng/selvanto_ng_converters.h"
 #include "services/selvanto_ng/selvanto_ng_replies.h"
 

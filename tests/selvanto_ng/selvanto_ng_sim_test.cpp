@@ -2,34 +2,30 @@
 // meter simulator over loopback TCP (wrapper).
 #include <gtest/gtest.h>
 
-#include "family_reason.h"
-
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "../dlms_link/sim_process.h"
+#include "../dlms_link/sim_session.h"
 #include "controller/selvanto_ng/selvanto_ng_classes.h"
 #include "controller/selvanto_ng/selvanto_ng_connection.h"
 #include "controller/selvanto_ng/selvanto_ng_manager.h"
 #include "dlms/managers/dlms_device_manager.h"
 #include "dlms/tables/selvanto_ng_exceptions.h"
-#include "phy/phy_tcp.h"
+#include "family_reason.h"
 
 using namespace sdk::dlms;
 using namespace tvx::selvanto_ng;
+using dlms_link_test::NeverCancelled;
+using dlms_link_test::open_tcp;
 using dlms_link_test::SimProcess;
+using dlms_link_test::TempFile;
 using sdk::selvanto_ng::SelvantoNgExceptionReason;
 using sdk::selvanto_ng::SelvantoNgExceptions;
 
 using selvanto_ng_test::reason_of;
 
 namespace {
-
-class NeverCancelled : public sdk::phy::PhyCallbacks {
- public:
-  bool check_cancelled() override { return false; }
-};
 
 // Command 205 (long-unsigned, divisor 10), 207 (double-long-unsigned,
 // divisor 1000), 214 (long, divisor 10), 7 (refused), a load profile, the
@@ -56,22 +52,8 @@ const char* kObjects = R"({
   ]
 })";
 
-std::string write_objects() {
-  const std::string path = testing::TempDir() + "selvanto_ng_sim_objects.json";
-  std::ofstream(path) << kObjects;
-  return path;
-}
-
-link_layer::PhyHandle open_tcp(const std::string& port) {
-  sdk::phy::PhyTcpSettings settings;
-  settings.host = "127.0.0.1";
-  settings.port = std::stoi(port);
-  settings.read_window_ms = 200;
-  return sdk::phy::make_phy_tcp(settings, std::make_shared<sdk::phy::PhyListenerEmpty>(),
-                                std::make_shared<NeverCancelled>());
-}
-
 struct Unit {
+  TempFile objects{kObjects};
   SimProcess sim;
   link_layer::PhyHandle phy;
   DlmsDataListenerSlot listener = std::make_shared<DlmsDataListenerEmpty>();
@@ -79,7 +61,7 @@ struct Unit {
   managers::DlmsStack stack;
   std::unique_ptr<SelvantoNgConnection> connection;
 
-  Unit() : sim({"--tcp", "--link", "wrapper", "--objects", write_objects()}) {
+  Unit() : sim({"--tcp", "--link", "wrapper", "--objects", objects.path()}) {
     if (sim.ready().empty()) return;
     phy = open_tcp(sim.where());
     DlmsClientSettings settings;

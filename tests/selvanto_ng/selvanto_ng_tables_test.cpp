@@ -1,14 +1,13 @@
 // The family's tables and the pure records built on them.
 #include <gtest/gtest.h>
 
-#include "family_reason.h"
-
 #include <stdexcept>
 
 #include "controller/selvanto_ng/selvanto_ng_records.h"
 #include "controller/selvanto_ng/selvanto_ng_tables.h"
 #include "dlms/dlms_exception.h"
 #include "dlms/tables/selvanto_ng_exceptions.h"
+#include "family_reason.h"
 
 using namespace tvx::selvanto_ng;
 using sdk::selvanto_ng::SelvantoNgExceptionReason;
