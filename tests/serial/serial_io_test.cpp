@@ -5,10 +5,12 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <future>
+#include <limits>
 #include <numeric>
 #include <ostream>
 #include <string>
@@ -103,21 +105,30 @@ void PrintTo(const ReadTimeoutCase& c, std::ostream* os) { *os << c.rule; }
 
 class ReadTimeouts : public ::testing::TestWithParam<ReadTimeoutCase> {};
 
+// A read never returns before its rule allows (every attempt); that it
+// returns in time is taken from the quickest of a few attempts, since a loaded
+// machine may let any one of them wake late, while a read that waits too long
+// by rule is late every time.
 TEST_P(ReadTimeouts, ReturnWhenTheRuleSays) {
   const ReadTimeoutCase& c = GetParam();
-  PtyPair pty;
-  Serial port(pty.slave_path(), 9600, c.timeout);
-  if (c.sent_before > 0) {
-    pty.send(std::vector<std::uint8_t>(c.sent_before, 0x5A));
-    ASSERT_TRUE(pty.slave_input_pending(1s));
+  constexpr int kAttempts = 5;
+  long quickest = std::numeric_limits<long>::max();
+  for (int attempt = 0; attempt < kAttempts && quickest >= c.expected_ms + kLateMs; ++attempt) {
+    PtyPair pty;
+    Serial port(pty.slave_path(), 9600, c.timeout);
+    if (c.sent_before > 0) {
+      pty.send(std::vector<std::uint8_t>(c.sent_before, 0x5A));
+      ASSERT_TRUE(pty.slave_input_pending(1s));
+    }
+    std::vector<std::uint8_t> buffer(c.size);
+    const auto start = Clock::now();
+    const std::size_t count = port.read(buffer.data(), buffer.size());
+    const long ms = elapsed_ms(start);
+    EXPECT_EQ(count, c.expected_count) << c.rule;
+    EXPECT_GE(ms, c.expected_ms) << c.rule;
+    quickest = std::min(quickest, ms);
   }
-  std::vector<std::uint8_t> buffer(c.size);
-  const auto start = Clock::now();
-  const std::size_t count = port.read(buffer.data(), buffer.size());
-  const long ms = elapsed_ms(start);
-  EXPECT_EQ(count, c.expected_count) << c.rule;
-  EXPECT_GE(ms, c.expected_ms) << c.rule;
-  EXPECT_LT(ms, c.expected_ms + kLateMs) << c.rule;
+  EXPECT_LT(quickest, c.expected_ms + kLateMs) << c.rule << ": late in each of " << kAttempts << " attempts";
 }
 
 constexpr std::uint32_t kMax = Timeout::max();

@@ -101,13 +101,17 @@ def store_value(sim, rest: str) -> str:
 def serve(sim, commands) -> int:
     """Runs the simulator until QUIT, a signal or the parent's end; `commands` reads stdin."""
     done = threading.Event()
-    signal.signal(signal.SIGTERM, lambda *_: done.set())
-    signal.signal(signal.SIGINT, lambda *_: done.set())
+    # A signal handler runs between two steps of the main thread, which may
+    # hold the event's lock inside done.wait(): setting the event there would
+    # wait for that lock for ever. The handler only marks the signal.
+    signalled = []
+    signal.signal(signal.SIGTERM, lambda *_: signalled.append(True))
+    signal.signal(signal.SIGINT, lambda *_: signalled.append(True))
     sim.start()
     say(sim.ready_line)
     threading.Thread(target=commands, args=(sim, done), daemon=True).start()
     parent = os.getppid()
-    while not done.wait(0.2):
+    while not signalled and not done.wait(0.2):
         if os.getppid() != parent:
             break
     sim.stop()
