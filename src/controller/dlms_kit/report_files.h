@@ -8,20 +8,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "utils/file_in_place.h"
+
 namespace tvx::dlms_kit {
 
 // The document as the report file holds it; invalid UTF-8 in a text raises
 // nlohmann::json::type_error.
 std::string report_file_text(const nlohmann::json& document);
 
-// False when the temporary file cannot be created, written or renamed onto
-// the path (nothing is left behind then).
-bool write_file_in_place(const std::string& path, const std::string& text);
-
 // The family's own failure when the file cannot be saved.
 template <typename Failure>
 void save_report_file(const nlohmann::json& document, const std::string& path) {
-  if (!write_file_in_place(path, report_file_text(document))) throw Failure();
+  if (!sdk::utils::write_file_in_place(path, report_file_text(document))) throw Failure();
 }
 
 }  // namespace tvx::dlms_kit

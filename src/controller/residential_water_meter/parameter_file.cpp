@@ -1,10 +1,7 @@
 #include "controller/residential_water_meter/parameter_file.h"
 
 #include <google/protobuf/util/json_util.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -12,6 +9,7 @@
 
 #include "codec/sha256.h"
 #include "controller/residential_water_meter/residential_exceptions.h"
+#include "utils/file_in_place.h"
 #include "utils/hex_text.h"
 
 namespace tvx::residential_water_meter {
@@ -43,26 +41,8 @@ nlohmann::json command_names(const ResidentialWaterMeterExportationFileParReques
   return names;
 }
 
-// A name no other call of this process uses, in the target's folder.
-std::string temporary_path(const std::string& path) {
-  static std::atomic<unsigned> serial{0};
-  return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
-}
-
 void write_in_place(const std::string& path, const std::string& text) {
-  const std::string temporary = temporary_path(path);
-  bool written = false;
-  {
-    std::ofstream out(temporary, std::ios::out | std::ios::trunc);
-    if (!out) throw ResidentialWaterMeterErrorFailureToCreateTheFileException();
-    out << text;
-    out.close();
-    written = !out.fail();
-  }
-  if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    throw ResidentialWaterMeterErrorFailureToCreateTheFileException();
-  }
+  if (!sdk::utils::write_file_in_place(path, text)) throw ResidentialWaterMeterErrorFailureToCreateTheFileException();
 }
 
 void copy_group(const ResidentialWaterMeterExportationFileParInfos& settings, int group,
