@@ -7,27 +7,20 @@ the passes of a continuous reading.
 
   /usr/bin/python3 tests/bench/gateway_bench.py --server build/src/server/tarvexsdk_server --proto-root proto
 """
-import argparse
 import os
-import sys
 import tempfile
-import time
 
 import grpc
 
+import bench_common
+import e2e_table
+import tvx_client
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
-import bench_common  # noqa: E402
-import e2e_table  # noqa: E402
-import tvx_client  # noqa: E402
 
 
 def main():
-    p = argparse.ArgumentParser()
-    p.add_argument("--server", required=True)
-    p.add_argument("--proto-root", required=True)
-    p.add_argument("--seconds", type=float, default=5.0)
-    args = p.parse_args()
+    args = bench_common.parse()
     stubs = tempfile.mkdtemp(prefix="tvx-bench-")
     tvx_client.generate_stubs(args.proto_root, e2e_table.schema_files(
         args.proto_root, ["phy", "protocols", "utils", "bulk_meter", "gateway"]), stubs)

@@ -11,13 +11,10 @@ installation, LLS):
   /usr/bin/python3 tests/bench/selvanto_ng_bench.py --server build/src/server/tarvexsdk_server --proto-root proto
 """
 import os
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
-import e2e_table  # noqa: E402
-import test_selvanto_ng as selvanto_ng  # noqa: E402
-from bench_common import bench_args, cpu_per_call, frame_counts, report_cpu, report_rates  # noqa: E402
+import bench_common as bc
+import e2e_table
+import test_selvanto_ng as selvanto_ng
 
 # Header read (software version, serial number, clock, model), then the clock.
 GETS = 5
@@ -31,39 +28,28 @@ def date_time(stub, request):
 
 
 def main():
-    args = bench_args(e2e_table)
-
-    class Bench(selvanto_ng.SelvantoNgUnits):
-        TRANSPORTS = ()
-
-    Bench.setUpClass()
-    m, stub, server = Bench.modules, Bench.stub, Bench.server
+    args = bc.parse()
+    bench = bc.start(selvanto_ng.SelvantoNgUnits)
+    m, stub = bench.modules, bench.stub
     command = [os.path.join(e2e_table.SIM_DIR, "dlms_sim.py"), "--objects", selvanto_ng.UNITS, "--quiet"]
     # One simulated installation per client: a unit holds one association at a time.
-    units = [e2e_table.SimProcess(command, "tcp", ["--link", "hdlc"]) for _ in range(16)]
     try:
-        build = selvanto_ng.date_time()
-        requests = [build(m, unit.phy(m, send_callbacks=False)) for unit in units]
-        quiet = requests[0]
-        date_time(stub, quiet)  # warm-up
-        report_rates(lambda request: date_time(stub, request), requests, args.seconds)
-        n = 200
-        report_cpu(server.proc.pid, Bench.channel, lambda: date_time(stub, quiet), n)
-        plain = selvanto_ng.date_time()(m, units[0].phy(m, send_callbacks=True))
-        with_hhu = selvanto_ng.date_time(hhu=True)(m, units[0].phy(m, send_callbacks=True))
-        sent, received = frame_counts(date_time(stub, plain))
-        print("HDLC frames per call: %d sent, %d reads; least: %d sent (SNRM, AARQ, %d GETs, DISC)"
-              % (sent, received, 3 + GETS, GETS))
-        sent, received = frame_counts(date_time(stub, with_hhu))
-        print("with the HHU step: %d sent, %d reads; least: %d sent (CS: SNRM, AARQ, SET, DISC; then the above)"
-              % (sent, received, 4 + 3 + GETS))
-        per_hhu = cpu_per_call(server.proc.pid, lambda: date_time(stub, with_hhu), n // 2)
-        print("server CPU per call with the HHU step: %.2f ms" % (per_hhu * 1e3))
+        with bc.simulators(command, "tcp", ["--link", "hdlc"], 16) as units:
+            build = selvanto_ng.date_time()
+            requests = [build(m, unit.phy(m, send_callbacks=False)) for unit in units]
+            bc.report_load(bench, "GetDateTime", lambda request: date_time(stub, request), requests, args.seconds)
+            plain = selvanto_ng.date_time()(m, units[0].phy(m, send_callbacks=True))
+            with_hhu = selvanto_ng.date_time(hhu=True)(m, units[0].phy(m, send_callbacks=True))
+            sent, received = bc.frame_counts(date_time(stub, plain))
+            print("HDLC frames per call: %d sent, %d reads; least: %d sent (SNRM, AARQ, %d GETs, DISC)"
+                  % (sent, received, 3 + GETS, GETS))
+            sent, received = bc.frame_counts(date_time(stub, with_hhu))
+            print("with the HHU step: %d sent, %d reads; least: %d sent (CS: SNRM, AARQ, SET, DISC; then the above)"
+                  % (sent, received, 4 + 3 + GETS))
+            per_hhu = bc.cpu_per_call(bench.server.proc.pid, lambda: date_time(stub, with_hhu), 100)
+            print("server CPU per call with the HHU step: %.2f ms" % (per_hhu * 1e3))
     finally:
-        for unit in units:
-            unit.stop()
-        Bench.channel.close()
-        server.stop()
+        bc.stop(bench)
 
 
 if __name__ == "__main__":
