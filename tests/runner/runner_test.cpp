@@ -83,6 +83,82 @@ class RawLink {
   Seen& seen_;
 };
 
+// A session kind that closes like a meter session: its destructor sends a
+// closing frame (failures absorbed) and records the close.  A part built
+// first records its release, so a constructor that fails shows what it
+// released.
+class ClosingLink {
+ public:
+  struct Options {
+    Seen* seen;
+    bool fail_building;
+  };
+  struct BuiltPart {
+    explicit BuiltPart(Seen& seen) : seen_(seen) {}
+    ~BuiltPart() { seen_.note("built part released"); }
+    Seen& seen_;
+  };
+  ClosingLink(tvx::runner::CallEdge& edge, const Options& options) : phy(*edge.phy), part_(*options.seen) {
+    if (options.fail_building) throw Known();
+  }
+  ~ClosingLink() {
+    try {
+      const std::uint8_t closing[] = {0x7E, 0x53, 0x7E};
+      phy.write(closing, 3);
+      std::uint8_t answer[3] = {};
+      std::uint32_t got = 0;
+      while (got < 3) got += phy.read(answer + got, 3 - got);
+    } catch (const std::exception&) {
+      // a closing that fails changes nothing of the call's answer
+    }
+    part_.seen_.note("session closed");
+  }
+  ClosingLink(const ClosingLink&) = delete;
+  ClosingLink& operator=(const ClosingLink&) = delete;
+  sdk::phy::Phy& phy;
+
+ private:
+  BuiltPart part_;
+};
+
+// The serial library holds a port with an exclusive lock: taking it shows
+// that the transport has been released.
+bool port_is_free(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return false;
+  const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return free;
+}
+
+// The call's writer, recording on the server side when the failure reply is
+// written and whether the serial port was held at that moment.
+class RecordingWriter : public grpc::ServerWriterInterface<RunnerTestReply> {
+ public:
+  RecordingWriter(grpc::ServerWriterInterface<RunnerTestReply>& inner, Seen& seen, std::string port)
+      : inner_(inner), seen_(seen), port_(std::move(port)) {}
+  void SendInitialMetadata() override { inner_.SendInitialMetadata(); }
+  bool Write(const RunnerTestReply& reply, grpc::WriteOptions options) override {
+    if (reply.std().has_family_exception()) {
+      seen_.note(port_.empty()         ? "failure reply"
+                 : port_is_free(port_) ? "failure reply, port free"
+                                       : "failure reply, port held");
+    }
+    return inner_.Write(reply, options);
+  }
+
+ private:
+  grpc::ServerWriterInterface<RunnerTestReply>& inner_;
+  Seen& seen_;
+  std::string port_;
+};
+
+tvx::runner::FailureOrder order_named(const std::string& name) {
+  if (name == "release_then_reply") return tvx::runner::FailureOrder::release_then_reply;
+  if (name == "reply_then_close_transport") return tvx::runner::FailureOrder::reply_then_close_transport;
+  return tvx::runner::FailureOrder::reply_then_close_session;
+}
+
 std::string exchange(sdk::phy::Phy& phy) {
   const std::uint8_t frame[] = {0x7E, 0xA0, 0x07};
   phy.write(frame, 3);
@@ -102,7 +178,19 @@ class RunnerTestService final : public tvx::testing::RunnerTest::Service {
     // call end well inside the test's limits.
     if (scenario == "hold") road.serial_defaults.timeout.read_timeout_constant = 60000;
     grpc::Status status;
-    if (scenario == "no_device") {
+    const std::size_t slash = scenario.find('/');
+    if (slash != std::string::npos) {
+      // "body/<order>" or "build/<order>": a coded failure of the command
+      // body (after one exchange) or of the session's building, on a road
+      // with that failure order.
+      road.failure_order = order_named(scenario.substr(slash + 1));
+      const bool building = scenario.compare(0, slash, "build") == 0;
+      RecordingWriter recording(*writer, seen, request->phy().has_serial() ? request->phy().serial().portname() : "");
+      status = tvx::runner::run_rpc<ClosingLink>(*context, recording, road, {&seen, building}, [&](ClosingLink& link) {
+        exchange(link.phy);
+        throw Known();
+      });
+    } else if (scenario == "no_device") {
       road.phy = nullptr;
       status = tvx::runner::run_rpc<tvx::runner::NoDevice>(*context, *writer, road, {}, [&](tvx::runner::NoDevice&) {
         RunnerTestReply reply;
@@ -142,16 +230,6 @@ class RunnerTestService final : public tvx::testing::RunnerTest::Service {
 
   Seen seen;
 };
-
-// The serial library holds a port with an exclusive lock: taking it shows
-// that the transport has been released.
-bool port_is_free(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return false;
-  const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-  ::close(fd);
-  return free;
-}
 
 enum class Peer { serial, tcp };
 
@@ -305,15 +383,63 @@ TEST_P(RunnerTest, CancellationReachesTheTransportAndReleasesIt) {
   }
 }
 
-TEST_P(RunnerTest, TheTransportIsReleasedBeforeTheFailureReplyLeaves) {
-  if (GetParam() != Peer::serial) {
-    GTEST_SKIP() << "only a serial port is held exclusively";
+// Where the one failure reply falls among the closings, per failure order:
+// seen on the server (what was closed, whether the port was held when the
+// reply was written) and on the client (the closing frame after the reply).
+TEST_P(RunnerTest, TheFailureReplyFallsWhereTheRoadsOrderSays) {
+  struct Row {
+    const char* scenario;
+    std::vector<std::string> events;  // "failure reply" gains the port's state on a serial line
+    bool port_held_at_reply;
+  };
+  const Row rows[] = {
+      {"body/reply_then_close_session", {"failure reply", "session closed", "built part released"}, true},
+      {"body/reply_then_close_transport", {"failure reply", "session closed", "built part released"}, true},
+      {"body/release_then_reply", {"session closed", "built part released", "failure reply"}, false},
+      {"build/reply_then_close_session", {"built part released", "failure reply"}, false},
+      {"build/release_then_reply", {"built part released", "failure reply"}, false},
+      {"build/reply_then_close_transport", {"built part released", "failure reply"}, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.scenario);
+    {
+      std::lock_guard<std::mutex> lock(service.seen.mutex);
+      service.seen.events.clear();
+    }
+    grpc::Status status;
+    const auto replies = call(request(row.scenario), status);
+    ASSERT_TRUE(status.ok()) << status.error_message();
+
+    std::vector<std::string> expected = row.events;
+    for (std::string& event : expected) {
+      if (event == "failure reply" && GetParam() == Peer::serial)
+        event += row.port_held_at_reply ? ", port held" : ", port free";
+    }
+    expected.push_back("status 0");
+    {
+      std::lock_guard<std::mutex> lock(service.seen.mutex);
+      EXPECT_EQ(service.seen.events, expected);
+    }
+
+    // The client: frames of the body's exchange, exactly one failure reply,
+    // then the closing frames when the session closed after it.
+    std::vector<std::string> stream;
+    for (const RunnerTestReply& reply : replies) {
+      if (reply.std().has_data_tx()) stream.push_back("tx " + reply.std().data_tx().data());
+      if (reply.std().has_data_rx()) stream.push_back("rx " + reply.std().data_rx().data());
+      if (reply.std().has_family_exception()) stream.push_back("failure 7");
+    }
+    const bool built = std::string(row.scenario).rfind("body", 0) == 0;  // the session was built
+    std::vector<std::string> expected_stream;
+    if (!built) {
+      expected_stream = {"failure 7"};
+    } else if (row.port_held_at_reply) {
+      expected_stream = {"tx 7E A0 07", "rx 7E A0 07", "failure 7", "tx 7E 53 7E", "rx 7E 53 7E"};
+    } else {
+      expected_stream = {"tx 7E A0 07", "rx 7E A0 07", "tx 7E 53 7E", "rx 7E 53 7E", "failure 7"};
+    }
+    EXPECT_EQ(stream, expected_stream);
   }
-  bool free_at_failure = false;
-  grpc::Status status;
-  call(request("known", false), status, &free_at_failure);
-  EXPECT_TRUE(status.ok());
-  EXPECT_TRUE(free_at_failure);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPeer, RunnerTest, ::testing::Values(Peer::serial, Peer::tcp),

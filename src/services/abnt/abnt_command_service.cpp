@@ -14,7 +14,8 @@ constexpr const char* kProtocolName = "ABNT 14522";
 
 grpc::Status AbntCommandsImpl::AbntClientCommand(grpc::ServerContext* context, const AbntClientRequest* request,
                                                  grpc::ServerWriter<AbntClientReply>* writer) {
-  const runner::Road road{&request->phy(), runner::default_serial(), kProtocolName, classify_abnt_command};
+  const runner::Road road{&request->phy(), runner::default_serial(), kProtocolName, classify_abnt_command,
+                          runner::FailureOrder::release_then_reply};
   runner::AbntLink::Options options;
   options.settings = [&] { return make_settings(request->abnt_settings(), settings_.default_password); };
   const AbntCommandParams& command = request->cmd_params();

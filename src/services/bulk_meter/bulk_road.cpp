@@ -18,8 +18,9 @@ runner::Outcome classify_bulk(std::exception_ptr failure) {
   }
 }
 
+// The meter and the link are closed before a failure is answered.
 runner::Road bulk_road(const BulkMeterStdRequest& info) {
-  return {&info.phy(), runner::default_serial(), "MODBUS", classify_bulk};
+  return {&info.phy(), runner::default_serial(), "MODBUS", classify_bulk, runner::FailureOrder::release_then_reply};
 }
 
 }  // namespace tvx::bulk

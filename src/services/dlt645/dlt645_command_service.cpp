@@ -17,7 +17,7 @@ constexpr std::uint32_t kDlt645Baud = 4800;
 grpc::Status Dlt645CommandsImpl::Dlt645ClientCommand(grpc::ServerContext* context, const Dlt645ClientRequest* request,
                                                      grpc::ServerWriter<Dlt645ClientReply>* writer) {
   const runner::Road road{&request->phy(), runner::default_serial().set_baudrate(kDlt645Baud), kProtocolName,
-                          classify_dlt645_command};
+                          classify_dlt645_command, runner::FailureOrder::release_then_reply};
   runner::Dlt645Link::Options options;
   options.settings = [&] { return make_settings(request->dlt645_settings()); };
 

@@ -31,7 +31,9 @@ using TaskBody = std::function<void()>;
 template <typename Reply>
 grpc::Status run_device_command(grpc::ServerContextBase& context, const GatewayStdRequest& info,
                                 grpc::ServerWriterInterface<Reply>& writer, const DeviceBody& body) {
-  const runner::Road road{&info.phy(), runner::default_serial(), "MODBUS", classify_gateway_device};
+  // The meter and the transport are closed before a failure is answered.
+  const runner::Road road{&info.phy(), runner::default_serial(), "MODBUS", classify_gateway_device,
+                          runner::FailureOrder::release_then_reply};
   return runner::run_rpc<runner::ModbusSession>(context, writer, road, {&info.modbus()},
                                                 [&](runner::ModbusSession& session) {
                                                   GatewayService device = make_gateway_meter(session.serializer());

@@ -50,7 +50,9 @@ template <typename Reply, typename Request, typename Body>
 grpc::Status run_mirath_ng_plus_read(grpc::ServerContextBase& context, grpc::ServerWriterInterface<Reply>& writer,
                                      const Request& request, Body&& body) {
   using Instance = ReadInstance<Reply>;
-  const runner::Road road{&request.info().phy(), runner::default_serial(), kAbntProtocolName, classify_mirath_ng_plus};
+  // The transport, once open, stays open until a failure is answered.
+  const runner::Road road{&request.info().phy(), runner::default_serial(), kAbntProtocolName, classify_mirath_ng_plus,
+                          runner::FailureOrder::reply_then_close_transport};
   MirathNgPlusSession::Options options;
   options.settings = [&] {
     return abnt_kit::make_mirath_ng_plus_abnt_settings(request, [&] { return Instance::channel_group(request); });

@@ -9,7 +9,9 @@ namespace tvx::monophase_recloser {
 runner::Road monophase_recloser_road(const MonophaseRecloserStdRequest& info) {
   sdk::phy::PhySerialConfig serial = runner::default_serial();
   serial.baudrate = kRecloserDefaultBaud;
-  return {&info.phy(), serial, kRecloserProtocolName, classify_monophase_recloser};
+  // The transport, once open, stays open until a failure is answered.
+  return {&info.phy(), serial, kRecloserProtocolName, classify_monophase_recloser,
+          runner::FailureOrder::reply_then_close_transport};
 }
 
 runner::JvdLink::Options monophase_recloser_link(const MonophaseRecloserStdRequest& info, bool enforce_minimums) {

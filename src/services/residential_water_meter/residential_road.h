@@ -33,7 +33,10 @@ grpc::Status run_water_meter_command(grpc::ServerContextBase& context, grpc::Ser
 template <typename Reply, typename Body>
 grpc::Status run_vrk_client_command(grpc::ServerContextBase& context, grpc::ServerWriterInterface<Reply>& writer,
                                     const ResidentialWaterMeterStdRequest& info, Body&& body) {
-  return runner::run_rpc<runner::WaterMeterSession>(context, writer, residential_road(info), residential_session(info),
+  // This form closes the link before a failure is answered.
+  runner::Road road = residential_road(info);
+  road.failure_order = runner::FailureOrder::release_then_reply;
+  return runner::run_rpc<runner::WaterMeterSession>(context, writer, road, residential_session(info),
                                                     [&](runner::WaterMeterSession& session) {
                                                       sdk::vrk::VrkClient client(session.vrk(), session.phy());
                                                       body(client);

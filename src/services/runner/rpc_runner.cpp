@@ -54,12 +54,74 @@ void log_failure(const Outcome& outcome) {
 
 }  // namespace
 
+// The one failure of a call: the first one taken is classified and answered
+// once; later ones (a failure after the answer) change nothing.
+class CallFailure {
+ public:
+  CallFailure(const Road& road, const FailureWriter& write) : road_(road), write_(write) {}
+
+  FailureOrder order() const { return road_.failure_order; }
+
+  void take(std::exception_ptr failure) {
+    if (taken_) return;
+    taken_ = true;
+    outcome_ = classify(road_, std::move(failure));
+  }
+
+  // Logs, then writes the failure reply or keeps the status.
+  void answer() {
+    if (!taken_ || answered_) return;
+    answered_ = true;
+    if (outcome_.log) log_failure(outcome_);
+    if (outcome_.kind == Outcome::Kind::status) {
+      status_ = {outcome_.status_code, outcome_.status_message};
+      return;
+    }
+    try {
+      write_(outcome_);
+    } catch (...) {
+      // A failure reply the family's table cannot build.
+      const Outcome fallback = unexpected_error();
+      status_ = {fallback.status_code, fallback.status_message};
+      return;
+    }
+    if (outcome_.print_after_reply) {
+      fmt::print(stdout, "{}\n", outcome_.message);
+      std::fflush(stdout);
+    }
+  }
+
+  const grpc::Status& status() const { return status_; }
+
+ private:
+  const Road& road_;
+  const FailureWriter& write_;
+  bool taken_ = false;
+  bool answered_ = false;
+  Outcome outcome_;
+  grpc::Status status_ = grpc::Status::OK;
+};
+
+void run_command(CallEdge& edge, const std::function<void()>& command) {
+  if (edge.failure == nullptr || edge.failure->order() == FailureOrder::release_then_reply) {
+    command();
+    return;
+  }
+  try {
+    command();
+  } catch (...) {
+    edge.failure->take(std::current_exception());
+    edge.failure->answer();
+  }
+}
+
 grpc::Status run_call(grpc::ServerContextBase& context, const Road& road,
                       std::shared_ptr<sdk::phy::PhyListener> listener, const Body& body,
                       const FailureWriter& write_failure) {
-  Outcome outcome;
+  CallFailure failure(road, write_failure);
   {
     CallEdge edge(context);
+    edge.failure = &failure;
     try {
       edge.callbacks = std::make_shared<tvx::phy::PhyCallbackGrpc>(context);
       edge.listener = std::move(listener);
@@ -67,27 +129,16 @@ grpc::Status run_call(grpc::ServerContextBase& context, const Road& road,
         open_transport(edge, tvx::phy::to_phy_connection_settings(*road.phy, road.serial_defaults));
       }
       body(edge);
-      return grpc::Status::OK;
     } catch (...) {
-      outcome = classify(road, std::current_exception());
+      failure.take(std::current_exception());
+      if (road.failure_order == FailureOrder::reply_then_close_transport) failure.answer();
     }
-    // The transport goes here, before the failure is reported: a client that
-    // calls again as soon as it has the reply finds the port free.
+    // Otherwise the transport goes here, before a failure of building the
+    // session is answered: a client that calls again as soon as it has the
+    // reply finds the port free.
   }
-  if (outcome.log) log_failure(outcome);
-  if (outcome.kind == Outcome::Kind::status) return {outcome.status_code, outcome.status_message};
-  try {
-    write_failure(outcome);
-  } catch (...) {
-    // A failure reply the family's table cannot build.
-    const Outcome fallback = unexpected_error();
-    return {fallback.status_code, fallback.status_message};
-  }
-  if (outcome.print_after_reply) {
-    fmt::print(stdout, "{}\n", outcome.message);
-    std::fflush(stdout);
-  }
-  return grpc::Status::OK;
+  failure.answer();
+  return failure.status();
 }
 
 }  // namespace tvx::runner

@@ -6,7 +6,13 @@
 //   names (a DLMS association, later an ABNT link, Modbus, Jvd, ... or no
 //   device) -> the command body, which builds and writes its reply -> on a
 //   failure, the family's classifier decides: a failure reply (status OK) or
-//   a status -> the call ends.
+//   a status -> the session closes -> the transport closes -> the call ends.
+//
+// Where the failure reply falls among the closings is the road's
+// `failure_order`: by default a failure of the command body is answered
+// while the session is still open, so the frames of closing the meter
+// session follow the failure reply; a failure while building the session
+// releases what was built first.
 //
 // Only the thin template below knows the reply type; the order of the road,
 // the catch-all and the teardown live once in rpc_runner.cpp.
@@ -48,8 +54,10 @@
 // A method not overridden answers UNIMPLEMENTED (the generated default).
 //
 // A session kind is a class constructed as Session(CallEdge&, const
-// Session::Options&); it owns what it builds over the transport and is
-// destroyed right after the body, before the transport.
+// Session::Options&); it owns what it builds over the transport (closing a
+// meter session in its destructor, absorbing failures there) and is
+// destroyed right after the body and its failure reply, before the
+// transport.
 #include <grpcpp/server_context.h>
 #include <grpcpp/support/status.h>
 #include <grpcpp/support/sync_stream.h>
@@ -67,14 +75,32 @@
 
 namespace tvx::runner {
 
+class CallFailure;
+
 // What every call has once its transport is open.
 struct CallEdge {
   explicit CallEdge(grpc::ServerContextBase& call_context) : context(call_context) {}
   grpc::ServerContextBase& context;
+  CallFailure* failure = nullptr;                     // the call's one failure answer; set by run_call
   std::shared_ptr<sdk::phy::PhyCallbacks> callbacks;  // reports the client's cancellation
   std::shared_ptr<sdk::phy::PhyListener> listener;    // streams frames, or nothing
   std::shared_ptr<void> port_claim;                   // a serial port marked ours until after phy is gone
   std::unique_ptr<sdk::phy::Phy> phy;                 // null for a call without a device
+};
+
+// When a call's failure reply is written, against the release of what the
+// call built.
+enum class FailureOrder {
+  // A failure of the command body is answered while the session and the
+  // transport are open; they close after the reply, so a client asking for
+  // frames gets the frames of the closing after the failure reply.  A
+  // failure while building the session releases what was built first.
+  reply_then_close_session,
+  // The transport stays open until the failure is answered, whatever failed
+  // once it was open (families whose transport outlives the guarded steps).
+  reply_then_close_transport,
+  // Everything the call built is released first, then the failure is answered.
+  release_then_reply,
 };
 
 // The family's part of the road of one call.
@@ -83,6 +109,7 @@ struct Road {
   sdk::phy::PhySerialConfig serial_defaults;  // merged under the request's serial settings
   std::string protocol;                       // protocol name on streamed frames
   Classifier classify = nullptr;
+  FailureOrder failure_order = FailureOrder::reply_then_close_session;
 };
 
 // 9600 baud, 8N1, no flow control, 1000 ms read and write constants, no
@@ -101,11 +128,18 @@ using FailureWriter = std::function<void(const Outcome&)>;
 
 // The road without the reply type: builds the edge (callbacks, listener,
 // transport), runs `body`, and on any failure asks the road's classifier and
-// hands a reply outcome to `write_failure`.  Returns the call's status.
-// The transport is released after the body's session, on every path.
+// hands a reply outcome to `write_failure`, once per call.  Returns the
+// call's status.  The transport is released after the body's session, on
+// every path.
 grpc::Status run_call(grpc::ServerContextBase& context, const Road& road,
                       std::shared_ptr<sdk::phy::PhyListener> listener, const Body& body,
                       const FailureWriter& write_failure);
+
+// Runs the command body of a session that `body` of run_call has built: a
+// failure it raises is answered here, before the session goes (unless the
+// road releases first).  A body of run_call that builds its own session
+// calls this around its command.
+void run_command(CallEdge& edge, const std::function<void()>& command);
 
 // Runs one RPC on the road: Session is the session kind, `body` the command
 // body taking Session&.  Writes to a client that has gone are not errors:
@@ -119,7 +153,7 @@ grpc::Status run_rpc(grpc::ServerContextBase& context, grpc::ServerWriterInterfa
       context, road, tvx::phy::make_phy_listener(writer, frames, road.protocol),
       [&](CallEdge& edge) {
         Session session(edge, options);
-        body(session);
+        run_command(edge, [&] { body(session); });
       },
       [&writer](const Outcome& outcome) {
         Reply reply;

@@ -11,7 +11,9 @@ constexpr std::uint8_t selvanto_client_address = 1;
 }  // namespace
 
 runner::Road selvanto_road(const SelvantoStdRequest& info) {
-  return {&info.phy(), runner::default_serial(), "DLMS/COSEM", classify_selvanto};
+  // The transport, once open, stays open until a failure is answered.
+  return {&info.phy(), runner::default_serial(), "DLMS/COSEM", classify_selvanto,
+          runner::FailureOrder::reply_then_close_transport};
 }
 
 runner::DlmsAssociation::Options selvanto_association(const SelvantoStdRequest& info) {

@@ -4,8 +4,10 @@
 
 namespace tvx::tolm_ths {
 
+// The transport, once open, stays open until a failure is answered.
 runner::Road tolm_ths_road(const tvx::StandardRequest& info) {
-  return {&info.phy(), runner::default_serial(), kProtocolName, classify_tolm_ths};
+  return {&info.phy(), runner::default_serial(), kProtocolName, classify_tolm_ths,
+          runner::FailureOrder::reply_then_close_transport};
 }
 
 runner::AbntLink::Options tolm_ths_link(const tvx::StandardRequest& info) {
