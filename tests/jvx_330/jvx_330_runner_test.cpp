@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "controller/dlms_kit/cosem_wrappers.h"
+#include "controller/dlms_kit/tariff_calendar.h"
 #include "controller/jvx_330/jvx_330_command_runner.h"
 #include "controller/jvx_330/jvx_330_exceptions.h"
 #include "controller/jvx_330/jvx_330_service.h"
@@ -298,6 +300,40 @@ TEST(Jvx330ParameterReadings, BillingGeneralAndMobileParameters) {
   EXPECT_EQ(mobile.heartbeat_cycle.enabler, 1);
   EXPECT_EQ(mobile.heartbeat_cycle.cycle, 60);
   EXPECT_EQ(mobile.heartbeat_cycle.retransmission_interval, 10);
+}
+
+TEST(Jvx330ParameterReadings, ConfigurationTariffMarksEachTable) {
+  SimSession session(json{{"objects", json::array({{{"class_id", 20}, {"ln", "0.0.13.0.0.255"}},
+                                                   {{"class_id", 11}, {"ln", "0.0.11.0.1.255"}}})}});
+  ASSERT_TRUE(session.ready());
+  session.client().connect();
+  tvx::jvx_330::Jvx330Service service(session.client());
+
+  const tvx::jvx_330::TariffConfiguration empty = service.get_configuration_tariff();
+  for (const auto& status : empty.passive.status) EXPECT_EQ(status, "NOT_CONFIGURED");
+  EXPECT_TRUE(empty.active.activation.empty());
+  EXPECT_TRUE(empty.holidays.empty());
+
+  // A passive calendar with one season, one week and day table 3 only.
+  tvx::dlms_kit::TariffCalendar calendar(&session.client());
+  calendar.set_passive_calendar_name("PASSIV");
+  calendar.set_passive_season_tables({{"SUMMER", 1, 1, 0, 0, "WEEK1"}});
+  calendar.set_passive_week_tables({{"WEEK1", {3, 3, 3, 3, 3, 3, 3}}});
+  tvx::dlms_kit::DayTables days;
+  days[2] = {{0, 0, 1}, {18, 0, 2}};
+  calendar.set_passive_day_tables(days);
+  tvx::dlms_kit::SpecialDaysTable(&session.client(), "0.0.11.0.1.255").set_holidays({{1, 0xFFFF, 12, 25, 0xFF, 3}});
+
+  const tvx::jvx_330::TariffConfiguration read = service.get_configuration_tariff();
+  EXPECT_EQ(read.passive.name, "PASSIV");
+  const std::array<std::string, 10> expected = {"CONFIGURED",     "CONFIGURED",     "NOT_CONFIGURED", "NOT_CONFIGURED",
+                                                "CONFIGURED",     "NOT_CONFIGURED", "NOT_CONFIGURED", "NOT_CONFIGURED",
+                                                "NOT_CONFIGURED", "NOT_CONFIGURED"};
+  EXPECT_EQ(read.passive.status, expected);
+  EXPECT_EQ(read.passive.days[2].size(), 2u);
+  EXPECT_EQ(read.active.status[0], "NOT_CONFIGURED");  // the active calendar is untouched
+  ASSERT_EQ(read.holidays.size(), 1u);
+  EXPECT_EQ(read.holidays[0].day, 25);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "controller/dlms_kit/object_failures.h"
 #include "controller/dlms_kit/register_readers.h"
 #include "controller/jvx_330/jvx_330_exceptions.h"
+#include "dlms/classes/class_exceptions.h"
 #include "dlms/dlms_exception.h"
 #include "dlms/tables/family_properties.h"
 #include "dlms/tables/jvx_exceptions.h"
@@ -123,6 +124,33 @@ const dlms_kit::RegisterDef kCreditAlerts[] = {
 constexpr const char* kCredit = "0.0.19.10.1.255";
 constexpr std::uint16_t kPresetCreditAttribute = 9;
 constexpr std::uint32_t kCreditScale = 100;
+
+// The holidays beside the activity calendar.
+constexpr const char* kHolidays = "0.0.11.0.1.255";
+constexpr std::uint16_t kPassiveActivationAttribute = 10;
+
+template <typename List>
+std::string configured(const List& list) {
+  return list.empty() ? "NOT_CONFIGURED" : "CONFIGURED";
+}
+
+// The calendar's reader reports an empty table as a failure of its own: here
+// it is a table not configured.
+template <typename Read>
+auto or_empty(Read&& read) -> decltype(read()) {
+  try {
+    return read();
+  } catch (const sdk::dlms::DlmsExceptionActivityCalendarWithNoData&) {
+    return {};
+  }
+}
+
+void fill_statuses(CalendarConfiguration& calendar) {
+  calendar.status[0] = configured(calendar.seasons);
+  calendar.status[1] = configured(calendar.weeks);
+  for (std::size_t day = 0; day < calendar.days.size(); ++day)
+    calendar.status[2 + day] = configured(calendar.days[day]);
+}
 
 // The relay-control rows of the command table.
 enum RelayControlCommand : sdk::jvx::SimpleCmdID {
@@ -373,6 +401,25 @@ MobileCommunicationParameters Jvx330Service::get_mobile_communication_parameters
   result.heartbeat_cycle.enabler = heartbeat.read_unsigned();
   result.heartbeat_cycle.cycle = heartbeat.read_long_unsigned();
   result.heartbeat_cycle.retransmission_interval = heartbeat.read_long_unsigned();
+  return result;
+}
+
+TariffConfiguration Jvx330Service::get_configuration_tariff() {
+  dlms_kit::TariffCalendar calendar(&client_);
+  TariffConfiguration result;
+  result.active.name = calendar.get_active_calendar_name();
+  result.active.seasons = or_empty([&] { return calendar.get_active_season_tables(); });
+  result.active.weeks = or_empty([&] { return calendar.get_active_week_tables(); });
+  result.active.days = or_empty([&] { return calendar.get_active_day_tables(); });
+  result.passive.name = calendar.get_passive_calendar_name();
+  result.passive.activation =
+      date_time_text_of(calendar, dlms_kit::TariffCalendar::kLogicalName, kPassiveActivationAttribute);
+  result.passive.seasons = or_empty([&] { return calendar.get_passive_season_tables(); });
+  result.passive.weeks = or_empty([&] { return calendar.get_passive_week_tables(); });
+  result.passive.days = or_empty([&] { return calendar.get_passive_day_tables(); });
+  fill_statuses(result.active);
+  fill_statuses(result.passive);
+  result.holidays = dlms_kit::SpecialDaysTable(&client_, kHolidays).get_holidays();
   return result;
 }
 

@@ -14,6 +14,7 @@
 
 #include "controller/dlms_kit/cosem_wrappers.h"
 #include "controller/dlms_kit/family_helpers.h"
+#include "controller/dlms_kit/tariff_calendar.h"
 #include "controller/dlms_kit/value_unity.h"
 #include "controller/jvx_330/jvx_330_classes.h"
 #include "controller/jvx_330/jvx_330_command_runner.h"
@@ -147,6 +148,24 @@ struct GeneralParameters {
 // largest recharge allowed, the three alert limits, the preset credit.
 using PreBillingParameters = std::array<dlms_kit::ValueUnity, 10>;
 
+// One calendar of the activity calendar as configured; the statuses of
+// the season table, the week table and the eight day tables, in this order,
+// are "CONFIGURED" or "NOT_CONFIGURED" (an empty list).
+struct CalendarConfiguration {
+  std::string name;
+  std::string activation;  // the passive calendar's activation time as text; empty for the active one
+  std::vector<dlms_kit::SeasonTable> seasons;
+  std::vector<dlms_kit::WeekTable> weeks;
+  dlms_kit::DayTables days;
+  std::array<std::string, 10> status;
+};
+
+struct TariffConfiguration {
+  CalendarConfiguration active;
+  CalendarConfiguration passive;
+  std::vector<dlms_kit::SpecialDay> holidays;
+};
+
 struct MasterStation {
   std::string ip_address;  // "{:d}.{:d}.{:d}.{:d}"
   std::string port;
@@ -234,6 +253,9 @@ class Jvx330Service {
   virtual ConfigurationParameters get_configuration_parameters();
   virtual GeneralParameters get_general_parameters();
   virtual MobileCommunicationParameters get_mobile_communication_parameters();
+  // The active calendar (name, seasons, weeks, day tables), the passive one
+  // (name, activation time, seasons, weeks, day tables), then the holidays.
+  virtual TariffConfiguration get_configuration_tariff();
   // Every value read strictly: a failure ends the call, no value is "NaN".
   virtual PreBillingParameters get_pre_billing_parameters();
   // Writes only while the meter accepts the code (its condition object is
