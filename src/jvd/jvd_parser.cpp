@@ -44,7 +44,7 @@ std::uint8_t small_number(const std::string& text, DateTimeField f) {
 }
 
 // info, tag, length 4, the word low byte first; all or nothing.
-ByteBuffer& put_tagged_word(ByteBuffer& out, std::uint8_t info, std::uint8_t tag, std::uint32_t word) {
+ByteCursor& put_tagged_word(ByteCursor& out, std::uint8_t info, std::uint8_t tag, std::uint32_t word) {
   const std::uint8_t bytes[] = {info,
                                 tag,
                                 4,
@@ -212,35 +212,35 @@ float JvdParser::get_tagged_float() {
   throw JvdParserError();
 }
 
-ByteBuffer& put_tagged_u8(ByteBuffer& out, std::uint8_t info, std::uint8_t value) {
+ByteCursor& put_tagged_u8(ByteCursor& out, std::uint8_t info, std::uint8_t value) {
   const std::uint8_t bytes[] = {info, kTagU8, 1, value};
   return out.put_bytes(bytes, sizeof bytes);
 }
 
-ByteBuffer& put_tagged_u32(ByteBuffer& out, std::uint8_t info, std::uint32_t value) {
+ByteCursor& put_tagged_u32(ByteCursor& out, std::uint8_t info, std::uint32_t value) {
   return put_tagged_word(out, info, kTagU32, value);
 }
 
-ByteBuffer& put_tagged_float(ByteBuffer& out, std::uint8_t info, float value) {
+ByteCursor& put_tagged_float(ByteCursor& out, std::uint8_t info, float value) {
   return put_tagged_word(out, info, kTagFloat, float_bits(value));
 }
 
-ByteBuffer& put_float_le(ByteBuffer& out, float value) { return out.put_u32_le(float_bits(value)); }
+ByteCursor& put_float_le(ByteCursor& out, float value) { return out.put_u32_le(float_bits(value)); }
 
-ByteBuffer& put_u56_be(ByteBuffer& out, std::uint64_t value) {
+ByteCursor& put_u56_be(ByteCursor& out, std::uint64_t value) {
   std::uint8_t bytes[7];
   for (int i = 0; i < 7; ++i) bytes[i] = static_cast<std::uint8_t>(value >> (8 * (6 - i)));
   return out.put_bytes(bytes, sizeof bytes);
 }
 
-ByteBuffer& put_u8_array(ByteBuffer& out, const std::vector<std::uint16_t>& items, std::size_t n) {
+ByteCursor& put_u8_array(ByteCursor& out, const std::vector<std::uint16_t>& items, std::size_t n) {
   if (n > items.size()) n = items.size();
   std::vector<std::uint8_t> bytes(n);
   for (std::size_t i = 0; i < n; ++i) bytes[i] = static_cast<std::uint8_t>(items[i] & 0xFF);
   return out.put_bytes(bytes.data(), bytes.size());
 }
 
-ByteBuffer& put_string(ByteBuffer& out, const std::string& text) {
+ByteCursor& put_string(ByteCursor& out, const std::string& text) {
   return out.put_bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 

@@ -94,14 +94,14 @@ class JvdParser {
 
 // Writers of request payloads. A value that does not fit raises
 // ByteBufferOverflow and writes nothing of itself.
-ByteBuffer& put_tagged_u8(ByteBuffer& out, std::uint8_t info, std::uint8_t value);
-ByteBuffer& put_tagged_u32(ByteBuffer& out, std::uint8_t info, std::uint32_t value);
-ByteBuffer& put_tagged_float(ByteBuffer& out, std::uint8_t info, float value);
-ByteBuffer& put_float_le(ByteBuffer& out, float value);
+ByteCursor& put_tagged_u8(ByteCursor& out, std::uint8_t info, std::uint8_t value);
+ByteCursor& put_tagged_u32(ByteCursor& out, std::uint8_t info, std::uint32_t value);
+ByteCursor& put_tagged_float(ByteCursor& out, std::uint8_t info, float value);
+ByteCursor& put_float_le(ByteCursor& out, float value);
 // Bits 55 to 0, high byte first.
-ByteBuffer& put_u56_be(ByteBuffer& out, std::uint64_t value);
+ByteCursor& put_u56_be(ByteCursor& out, std::uint64_t value);
 // The low byte of each of the first n items.
-ByteBuffer& put_u8_array(ByteBuffer& out, const std::vector<std::uint16_t>& items, std::size_t n);
-ByteBuffer& put_string(ByteBuffer& out, const std::string& text);
+ByteCursor& put_u8_array(ByteCursor& out, const std::vector<std::uint16_t>& items, std::size_t n);
+ByteCursor& put_string(ByteCursor& out, const std::string& text);
 
 }  // namespace sdk::jvd
