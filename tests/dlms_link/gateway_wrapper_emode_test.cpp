@@ -4,7 +4,7 @@
 #include "dlms/dlms_exception.h"
 #include "dlms/e_mode/e_mode_opener.h"
 #include "dlms/hdlc/gateway_header.h"
-#include "dlms/hdlc/wrapper_frame.h"
+#include "dlms/wrapper/wrapper_frame.h"
 #include "fakes.h"
 
 using namespace sdk::dlms::link_layer;

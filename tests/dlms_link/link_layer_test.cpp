@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "dlms/hdlc/hdlc_link_layer.h"
-#include "dlms/hdlc/wrapper_link_layer.h"
 #include "dlms/link_layer/hdlc_exception.h"
 #include "dlms/link_layer/link_layer_factory.h"
+#include "dlms/wrapper/wrapper_link_layer.h"
 #include "frame_builder.h"
 
 using namespace sdk::dlms::link_layer;

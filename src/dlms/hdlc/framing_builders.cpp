@@ -1,7 +1,7 @@
 #include "dlms/hdlc/framing_builders.h"
 
 #include "dlms/hdlc/hdlc_link_layer.h"
-#include "dlms/hdlc/wrapper_link_layer.h"
+#include "dlms/wrapper/wrapper_link_layer.h"
 
 namespace sdk::dlms::link_layer {
 

@@ -7,8 +7,8 @@
 
 #include "dlms/client_settings.h"
 #include "dlms/hdlc/gateway_header.h"
-#include "dlms/hdlc/wrapper_frame.h"
 #include "dlms/link_layer/link_layer.h"
+#include "dlms/wrapper/wrapper_frame.h"
 
 namespace sdk::dlms::link_layer {
 

@@ -1,4 +1,4 @@
-#include "dlms/hdlc/wrapper_link_layer.h"
+#include "dlms/wrapper/wrapper_link_layer.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "dlms/hdlc/wrapper_frame.h"
+#include "dlms/wrapper/wrapper_frame.h"
 
 namespace sdk::dlms::link_layer {
 
