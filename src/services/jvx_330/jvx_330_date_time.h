@@ -7,10 +7,10 @@
 #include <exception>
 #include <string>
 
+#include "controller/dlms_kit/request_dates.h"
 #include "controller/jvx_330/jvx_330_exceptions.h"
 #include "jvx_330/utils_jvx_330.pb.h"
 #include "utils/calendar.h"
-#include "utils/number_text.h"
 
 namespace tvx::jvx_330 {
 
@@ -21,9 +21,6 @@ using sdk::utils::SdkHourMinute;
 using sdk::utils::SdkTime;
 
 namespace detail {
-
-inline std::uint8_t parse_byte(const std::string& text) { return sdk::utils::string_to_uint8(text, 255, 0); }
-inline std::uint16_t parse_word(const std::string& text) { return sdk::utils::string_to_uint16(text); }
 
 // Runs `convert`; any standard failure on the way becomes `Failure`.
 template <typename Failure, typename Convert>
@@ -41,30 +38,20 @@ auto wrapped(Convert&& convert) {
 // a day past the month's end and computes the weekday).
 template <typename DateMessage>
 SdkDate date_from_proto(const DateMessage& date) {
-  return detail::wrapped<Jvx330ErrorInvalidDate>([&] {
-    const std::uint8_t day = detail::parse_byte(date.day());
-    const std::uint8_t month = detail::parse_byte(date.month());
-    return sdk::utils::make_date(detail::parse_word(date.year()), month, day);
-  });
+  return dlms_kit::checked_date<Jvx330ErrorInvalidDate>(date);
 }
 
 // Hour, minute, second as bytes; hundredths 0.
 template <typename TimeMessage>
 SdkTime time_from_proto(const TimeMessage& time) {
-  return detail::wrapped<Jvx330ErrorInvalidTime>([&] {
-    const std::uint8_t hour = detail::parse_byte(time.hour());
-    const std::uint8_t minute = detail::parse_byte(time.minute());
-    return SdkTime{hour, minute, detail::parse_byte(time.second()), 0};
-  });
+  return dlms_kit::checked_time<Jvx330ErrorInvalidTime>(time);
 }
 
 // The date first (Jvx330ErrorInvalidDate), then the time
 // (Jvx330ErrorInvalidTime); an absent part reads as empty texts.
 template <typename DateTimeMessage>
 SdkDateTime date_time_from_proto(const DateTimeMessage& value) {
-  const SdkDate date = date_from_proto(value.date());
-  const SdkTime time = time_from_proto(value.time());
-  return sdk::utils::make_date_time(date.year, date.month, date.day, time.hour, time.minute, time.second, 0);
+  return dlms_kit::checked_date_time<Jvx330ErrorInvalidDate, Jvx330ErrorInvalidTime>(value);
 }
 
 // As date_time_from_proto, with the weekday stepped back by one (1 gives 7).
