@@ -6,6 +6,7 @@
 
 #include "common/value_unity.h"
 #include "controller/dlms_kit/code_maps.h"
+#include "controller/dlms_kit/date_time_fillers_numeric.h"
 #include "controller/dlms_kit/reply_fillers.h"
 #include "services/jvx_330/jvx_330_code_maps.h"
 #include "services/jvx_330/jvx_330_date_time.h"
@@ -17,16 +18,12 @@ namespace {
 constexpr std::uint8_t kControlDisconnected = 0;
 constexpr std::uint8_t kControlReadyForReconnection = 2;
 
-// Day, month, hour, minute and second "{:02d}", the year "{:04d}".
+// Day, month, hour, minute and second "{:02d}", the year "{:04d}"; the
+// family's message has the common one's fields and numbers.
 void fill_plain_date_time(const DateTime& value, DateTimeProto* out) {
-  auto* date = out->mutable_date();
-  date->set_day(fmt::format("{:02d}", value.date.day));
-  date->set_month(fmt::format("{:02d}", value.date.month));
-  date->set_year(fmt::format("{:04d}", value.date.year));
-  auto* time = out->mutable_time();
-  time->set_hour(fmt::format("{:02d}", value.time.hour));
-  time->set_minute(fmt::format("{:02d}", value.time.minute));
-  time->set_second(fmt::format("{:02d}", value.time.second));
+  sdk::DateTimeProto common;
+  dlms_kit::fill_numeric_date_time_proto(value, &common);
+  out->MergeFromString(common.SerializeAsString());
 }
 
 // The device layer's unit codes 0 to 38 as the family's reply units.
