@@ -1,9 +1,10 @@
 """Where a failure reply falls on the stream of a call that asked for frame
 records, seen end to end through a family that closes its meter session when
 the call ends: the server binary, a Python gRPC client and the DLMS meter
-simulator as a Tolm NG on a pty (HDLC, LLS: the closing is DISC and UA) and
-as a Tolm TM on loopback TCP (the wrapper, HLS-GMAC: the closing sends no
-frame).
+simulator as a Tolm NG on a pty (HDLC, LLS: the closing is DISC and UA), as
+a Tolm TM on loopback TCP (the wrapper, HLS-GMAC: the closing sends no
+frame), and as a Selvanto NG CPU on a pty (HDLC, LLS), whose runner body
+builds its own session.
 
 A failure of the command body is answered while the meter session is open:
 the frames of the call, then the one failure reply, then the frames of the
@@ -82,6 +83,21 @@ ROWS = [
 ]
 
 
+def selvanto_ng_date_time(m, phy):
+    d = m.dlms
+    settings = d.DlmsRequestInfo(key_format=d.HEXADECIMAL, serie_number="1", broadcast=d.DISABLED,
+                                 security_level=d.NONE, authentication_mode=d.LLS,
+                                 communication_mode=d.HDLC_ONLY, lls_password="3030303030303030")
+    return m.date_time.GetDateTimeRequest(info=m.utils.SelvantoNgStdRequest(phy=phy, dlms_settings=settings))
+
+
+SELVANTO_NG_ROWS = [
+    Row("a refused CPU clock read: frames, the failure reply, then the closing frames", "GetDateTime",
+        selvanto_ng_date_time, sim=SimState(commands=["REFUSE get %s 2 %d" % (CLOCK, READ_WRITE_DENIED)]),
+        transports=("pty",), expect=Expect(replies=1, check=failure_then_closing, events=["get"])),
+]
+
+
 class RunnerOrder(TableCase):
     SERVICE = ("tolm_ng.tolm_ng_service_pb2_grpc", "TolmNGStub")
     PROTO_DIRS = ["phy", "protocols", "utils", "tolm_ng"]
@@ -93,7 +109,17 @@ class RunnerOrder(TableCase):
     ROWS = ROWS
 
 
+class SelvantoNgRunnerOrder(TableCase):
+    SERVICE = ("selvanto_ng.selvanto_ng_service_pb2_grpc", "SelvantoNGStub")
+    PROTO_DIRS = ["phy", "protocols", "utils", "selvanto_ng"]
+    MODULES = {"dlms": "protocols.dlms_messages_pb2", "utils": "selvanto_ng.utils_selvanto_ng_pb2",
+               "date_time": "selvanto_ng.commands.get_date_time_pb2"}
+    SIM = SimSpec([SIM_DIR + "/dlms_sim.py", "--objects", os.path.join(SIM_DIR, "tables", "selvanto_ng.json")])
+    ROWS = SELVANTO_NG_ROWS
+
+
 RunnerOrder.run_everywhere()
+SelvantoNgRunnerOrder.run_everywhere()
 
 if __name__ == "__main__":
     main()

@@ -79,8 +79,10 @@ runner::FailureWriter failure_writer(grpc::ServerWriterInterface<Reply>& writer)
 }
 
 // One Selvanto NG RPC: `body` takes the manager and returns the result
-// reply. The association is released before the reply is written, so the
-// result is the stream's last message.
+// reply. On success the association is released before the reply is
+// written, so the result is the stream's last message; a failure of the
+// command is answered while the association is open, and the session's end
+// releases it after the failure reply.
 template <typename Request, typename Reply, typename Body>
 grpc::Status run_selvanto_ng_rpc(grpc::ServerContextBase& context, const Request& request,
                                  grpc::ServerWriterInterface<Reply>& writer, SelvantoNgTargetKind kind, Body&& body) {
@@ -95,9 +97,11 @@ grpc::Status run_selvanto_ng_rpc(grpc::ServerContextBase& context, const Request
       context, road, tvx::phy::make_phy_listener(writer, road.phy->send_callbacks(), road.protocol),
       [&](runner::CallEdge& edge) {
         SelvantoNgSession session(edge, options);
-        Reply reply = body(session.manager());
-        session.manager().release();
-        writer.Write(reply);
+        runner::run_command(edge, [&] {
+          Reply reply = body(session.manager());
+          session.manager().release();
+          writer.Write(reply);
+        });
       },
       failure_writer(writer));
 }
