@@ -3,8 +3,9 @@ records, seen end to end through a family that closes its meter session when
 the call ends: the server binary, a Python gRPC client and the DLMS meter
 simulator as a Tolm NG on a pty (HDLC, LLS: the closing is DISC and UA), as
 a Tolm TM on loopback TCP (the wrapper, HLS-GMAC: the closing sends no
-frame), and as a Selvanto NG CPU on a pty (HDLC, LLS), whose runner body
-builds its own session.
+frame), as a Selvanto NG CPU on a pty (HDLC, LLS), whose runner body builds
+its own session, and as a Tolm on a pty (HDLC, LLS), whose session opens the
+device service.
 
 A failure of the command body is answered while the meter session is open:
 the frames of the call, then the one failure reply, then the frames of the
@@ -97,6 +98,23 @@ SELVANTO_NG_ROWS = [
         transports=("pty",), expect=Expect(replies=1, check=failure_then_closing, events=["get"])),
 ]
 
+DEMAND_INTERVAL = "1.0.132.128.0.255"
+
+
+def tolm_demand_interval(m, phy):
+    d = m.dlms
+    settings = d.DlmsRequestInfo(key_format=d.HEXADECIMAL, serie_number="11", broadcast=d.DISABLED,
+                                 security_level=d.NONE, authentication_mode=d.LLS,
+                                 communication_mode=d.HDLC_ONLY, lls_password="3030303030303030")
+    return m.demand.TolmGetDemandIntervalRequest(info=m.utils.StandardRequest(phy=phy, dlms_settings=settings))
+
+
+TOLM_ROWS = [
+    Row("a refused demand-interval read: frames, the failure reply, then the closing frames", "GetDemandInterval",
+        tolm_demand_interval, sim=SimState(commands=["REFUSE get %s 2 %d" % (DEMAND_INTERVAL, READ_WRITE_DENIED)]),
+        transports=("pty",), expect=Expect(replies=1, check=failure_then_closing, events=["get"])),
+]
+
 
 class RunnerOrder(TableCase):
     SERVICE = ("tolm_ng.tolm_ng_service_pb2_grpc", "TolmNGStub")
@@ -118,8 +136,18 @@ class SelvantoNgRunnerOrder(TableCase):
     ROWS = SELVANTO_NG_ROWS
 
 
+class TolmRunnerOrder(TableCase):
+    SERVICE = ("tolm.tolm_service_pb2_grpc", "TolmStub")
+    PROTO_DIRS = ["phy", "protocols", "utils", "tolm"]
+    MODULES = {"dlms": "protocols.dlms_messages_pb2", "utils": "tolm.utils_tolm_pb2",
+               "demand": "tolm.get_demand_interval_pb2"}
+    SIM = SimSpec([SIM_DIR + "/dlms_sim.py", "--objects", os.path.join(SIM_DIR, "tables", "tolm.json")])
+    ROWS = TOLM_ROWS
+
+
 RunnerOrder.run_everywhere()
 SelvantoNgRunnerOrder.run_everywhere()
+TolmRunnerOrder.run_everywhere()
 
 if __name__ == "__main__":
     main()

@@ -2,7 +2,7 @@
 // The Tolm part of the runner's road: the request envelope's PHY parameters
 // and DLMS settings, the family's HDLC addressing, the device service opened
 // (association and identification) once per call and its association
-// released on every path.
+// released on every path, after the failure reply of a failed command.
 #include <memory>
 #include <utility>
 
@@ -20,17 +20,30 @@ runner::DlmsAssociation::Options tolm_association(const StandardRequest& info);
 // server address from the settings.
 sdk::dlms::HdlcParameters make_tolm_hdlc_parameters(const sdk::dlms::DlmsClientSettings& settings);
 
-// Releases the service's association when the command ends, also by a
-// failure (the release itself never raises).
-class TolmSessionGuard {
+// The session kind: the DLMS association over the call's transport and the
+// device service opened on it. The service's association is released when
+// the session ends, after the call's failure reply if the command failed
+// (the release itself never raises).
+class TolmSession {
  public:
-  explicit TolmSessionGuard(TolmService& service) : service_(service) {}
-  ~TolmSessionGuard() { service_.disconnect(); }
-  TolmSessionGuard(const TolmSessionGuard&) = delete;
-  TolmSessionGuard& operator=(const TolmSessionGuard&) = delete;
+  using Options = runner::DlmsAssociation::Options;
+  TolmSession(runner::CallEdge& edge, const Options& options) : association_(edge, options) {}
+  ~TolmSession() {
+    if (service_) service_->disconnect();
+  }
+  TolmSession(const TolmSession&) = delete;
+  TolmSession& operator=(const TolmSession&) = delete;
+
+  // Connects and reads the identification; once per call.
+  TolmService& open() {
+    service_ = std::make_unique<TolmService>(association_.client());
+    open_tolm_session(service_);
+    return *service_;
+  }
 
  private:
-  TolmService& service_;
+  runner::DlmsAssociation association_;
+  std::unique_ptr<TolmService> service_;
 };
 
 // One Tolm RPC whose request must be checked first: `check()` runs once the
@@ -40,14 +53,11 @@ class TolmSessionGuard {
 template <typename Reply, typename Check, typename Command>
 grpc::Status run_tolm_checked_rpc(grpc::ServerContextBase& context, grpc::ServerWriterInterface<Reply>& writer,
                                   const StandardRequest& info, Check&& check, Command&& command) {
-  return runner::run_rpc<runner::DlmsAssociation>(context, writer, tolm_road(info), tolm_association(info),
-                                                  [&](runner::DlmsAssociation& session) {
-                                                    const auto checked = check();
-                                                    auto service = std::make_unique<TolmService>(session.client());
-                                                    TolmSessionGuard release(*service);
-                                                    open_tolm_session(service);
-                                                    command(*service, checked);
-                                                  });
+  return runner::run_rpc<TolmSession>(context, writer, tolm_road(info), tolm_association(info),
+                                      [&](TolmSession& session) {
+                                        const auto checked = check();
+                                        command(session.open(), checked);
+                                      });
 }
 
 // One Tolm RPC without request values of its own.
