@@ -84,35 +84,36 @@ ROWS = [
 ]
 
 
-def selvanto_ng_date_time(m, phy):
+def hdlc_lls(m, serie_number, password):
     d = m.dlms
-    settings = d.DlmsRequestInfo(key_format=d.HEXADECIMAL, serie_number="1", broadcast=d.DISABLED,
-                                 security_level=d.NONE, authentication_mode=d.LLS,
-                                 communication_mode=d.HDLC_ONLY, lls_password="3030303030303030")
-    return m.date_time.GetDateTimeRequest(info=m.utils.SelvantoNgStdRequest(phy=phy, dlms_settings=settings))
+    return d.DlmsRequestInfo(key_format=d.HEXADECIMAL, serie_number=serie_number, broadcast=d.DISABLED,
+                             security_level=d.NONE, authentication_mode=d.LLS, communication_mode=d.HDLC_ONLY,
+                             lls_password=password)
 
 
-SELVANTO_NG_ROWS = [
-    Row("a refused CPU clock read: frames, the failure reply, then the closing frames", "GetDateTime",
-        selvanto_ng_date_time, sim=SimState(commands=["REFUSE get %s 2 %d" % (CLOCK, READ_WRITE_DENIED)]),
-        transports=("pty",), expect=Expect(replies=1, check=failure_then_closing, events=["get"])),
-]
-
-DEMAND_INTERVAL = "1.0.132.128.0.255"
+def selvanto_ng_date_time(m, phy):
+    info = m.utils.SelvantoNgStdRequest(phy=phy, dlms_settings=hdlc_lls(m, "1", "3030303030303030"))
+    return m.date_time.GetDateTimeRequest(info=info)
 
 
 def tolm_demand_interval(m, phy):
-    d = m.dlms
-    settings = d.DlmsRequestInfo(key_format=d.HEXADECIMAL, serie_number="11", broadcast=d.DISABLED,
-                                 security_level=d.NONE, authentication_mode=d.LLS,
-                                 communication_mode=d.HDLC_ONLY, lls_password="3030303030303030")
-    return m.demand.TolmGetDemandIntervalRequest(info=m.utils.StandardRequest(phy=phy, dlms_settings=settings))
+    info = m.utils.StandardRequest(phy=phy, dlms_settings=hdlc_lls(m, "11", "3030303030303030"))
+    return m.demand.TolmGetDemandIntervalRequest(info=info)
 
 
+def refused_read_row(name, rpc, request, ln):
+    """A read the meter refuses mid-call, on a pty (HDLC: the closing is DISC and UA)."""
+    return Row(name, rpc, request, sim=SimState(commands=["REFUSE get %s 2 %d" % (ln, READ_WRITE_DENIED)]),
+               transports=("pty",), expect=Expect(replies=1, check=failure_then_closing, events=["get"]))
+
+
+SELVANTO_NG_ROWS = [
+    refused_read_row("a refused CPU clock read: frames, the failure reply, then the closing frames", "GetDateTime",
+                     selvanto_ng_date_time, CLOCK),
+]
 TOLM_ROWS = [
-    Row("a refused demand-interval read: frames, the failure reply, then the closing frames", "GetDemandInterval",
-        tolm_demand_interval, sim=SimState(commands=["REFUSE get %s 2 %d" % (DEMAND_INTERVAL, READ_WRITE_DENIED)]),
-        transports=("pty",), expect=Expect(replies=1, check=failure_then_closing, events=["get"])),
+    refused_read_row("a refused demand-interval read: frames, the failure reply, then the closing frames",
+                     "GetDemandInterval", tolm_demand_interval, "1.0.132.128.0.255"),
 ]
 
 
