@@ -250,6 +250,20 @@ class Modules:
             setattr(self, short, tvx_client.load(module))
 
 
+def fill_date_time_params(params, date=None, time_=None, system_date=False, system_time=None):
+    """Fills the date-and-time settings message the families share: `date` is
+    (day, month, year), `time_` (hour, minute, second); `system_time` names the
+    family's field that asks for the server's time."""
+    if date:
+        params.date.day, params.date.month, params.date.year = date
+    if time_:
+        params.time.hour, params.time.minute, params.time.second = time_
+    if system_date:
+        params.date_to_system_date.SetInParent()
+    if system_time:
+        getattr(params, system_time).SetInParent()
+
+
 def schema_files(root, dirs):
     """Every .proto below the given directories, relative to the root."""
     files = []

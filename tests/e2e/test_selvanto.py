@@ -13,7 +13,7 @@ import unittest
 import grpc
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_table import Expect, Row, SimSpec, SimState, TableCase, SIM_DIR, main  # noqa: E402
+from e2e_table import Expect, Row, SimSpec, SimState, TableCase, SIM_DIR, main, fill_date_time_params  # noqa: E402
 import e2e_table  # noqa: E402
 import tvx_client  # noqa: E402
 
@@ -59,15 +59,7 @@ def relay(count, data_type=1, operation=1):
 def set_clock(date=None, time_=None, system_date=False, system_time=False):
     def build(m, phy):
         r = m.set_clock.SelvantoSetDateTimeRequest(info=info(m, phy))
-        p = r.params
-        if date:
-            p.date.day, p.date.month, p.date.year = date
-        if time_:
-            p.time.hour, p.time.minute, p.time.second = time_
-        if system_date:
-            p.date_to_system_date.SetInParent()
-        if system_time:
-            p.date_to_system_time.SetInParent()
+        fill_date_time_params(r.params, date, time_, system_date, system_time and "date_to_system_time")
         return r
     return build
 

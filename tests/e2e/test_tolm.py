@@ -11,7 +11,7 @@ import sys
 import grpc
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_table import Expect, Row, SimSpec, SimState, TableCase, SIM_DIR, field, is_frame, main  # noqa: E402
+from e2e_table import Expect, Row, SimSpec, SimState, TableCase, SIM_DIR, field, is_frame, main, fill_date_time_params  # noqa: E402
 
 TABLE = os.path.join(SIM_DIR, "tables", "tolm.json")
 TOLM = "std.tolm_exception.result"
@@ -103,15 +103,7 @@ def billing(month=None, daily=None):
 def set_clock(date=None, time_=None, system_date=False, system_time=False):
     def build(m, phy):
         r = m.set_clock.TolmSetDateTimeRequest(info=info(m, phy))
-        p = r.params
-        if date:
-            p.date.day, p.date.month, p.date.year = date
-        if time_:
-            p.time.hour, p.time.minute, p.time.second = time_
-        if system_date:
-            p.date_to_system_date.SetInParent()
-        if system_time:
-            p.time_to_system_time.SetInParent()
+        fill_date_time_params(r.params, date, time_, system_date, system_time and "time_to_system_time")
         return r
     return build
 
