@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../dlms_link/sim_process.h"
+#include "../dlms_link/sim_session.h"
 #include "dlms/managers/dlms_device_manager.h"
 #include "dlms/selvanto_ng/property_values.h"
 #include "dlms/special_cmd/special_cmd_listener.h"
@@ -61,9 +63,7 @@ link_layer::PhyHandle open_tcp(const std::string& port) {
 struct Meter {
   SimProcess sim;
   link_layer::PhyHandle phy;
-  DlmsDataListenerSlot listener = std::make_shared<DlmsDataListenerEmpty>();
-  InvocationCounterStore counters;
-  managers::DlmsStack stack;
+  std::optional<dlms_link_test::Session> session;  // LLS over the wrapper
 
   explicit Meter(std::vector<std::string> extra)
       : sim([&] {
@@ -73,21 +73,11 @@ struct Meter {
         }()) {
     if (sim.ready().empty()) return;
     phy = open_tcp(sim.where());
-    DlmsClientSettings settings;
-    settings.set_communication_mode(3);
-    settings.set_authentication_mechanism(1);
-    settings.set_key_format(1);
-    settings.set_lls_password("00000000");
-    settings.set_server_address(17, 1);
-    settings.set_response_timeout(2);
-    managers::ManagerOptions options;
-    options.counters = &counters;
-    options.hdlc.client_address = managers::reading_public_or_management_client;
-    managers::build_dlms_stack(stack, phy, settings, listener, options);
-    stack.client->connect();
+    session.emplace(phy, dlms_link_test::lls_settings(3));
+    session->client().connect();
   }
   ~Meter() {
-    if (stack.client) stack.client->disconnect();
+    if (session) session->client().disconnect();
   }
   // The simulator's lines, for failure messages.
   std::string transcript() {
@@ -124,7 +114,7 @@ TEST(SpecialCommandsOnTheSimulator, JvxCommandZeroReadsCaptureObjectsThenTheSele
   Rows rows;
   sdk::jvx::SpecialCmdListener listener(&columns, &rows);
   sdk::jvx::SpecialCommandRunner runner;
-  runner.set_client(meter.stack.client.get());
+  runner.set_client(&meter.session->client());
   runner.run_special_command(0, listener, first_two_entries);
 
   // The simulator prints its events as it goes: wait for the last one.
@@ -144,7 +134,7 @@ TEST(SpecialCommandsOnTheSimulator, JvxCommandZeroReadsCaptureObjectsThenTheSele
   // The clock row of the Jvx table read through its property object.
   sdk::jvx::JvxDlmsProperties clock(&sdk::jvx::JvxDlmsProperties::find_property(212));
   sdk::utils::SdkDateTime now{};
-  clock.read(*meter.stack.client, &now);
+  clock.read(meter.session->client(), &now);
   EXPECT_GE(now.date.year, 2000);
   EXPECT_EQ(sdk::jvx::JvxDlmsProperties::command_id_of({70, "0.0.96.3.10.255", 2}), 216);
   EXPECT_EQ(sdk::jvx::JvxDlmsProperties::descriptor_of(400), sdk::dlms::cosem::LnDescriptorCtx{});
@@ -159,7 +149,7 @@ TEST(SpecialCommandsOnTheSimulator, MoreThanTenBlocksWithoutARowRaiseLostBlock) 
   Rows rows;
   sdk::jvx::SpecialCmdListener listener(&columns, &rows);
   sdk::jvx::SpecialCommandRunner runner;
-  runner.set_client(meter.stack.client.get());
+  runner.set_client(&meter.session->client());
   EXPECT_THROW(runner.run_special_command(1, listener, [](DlmsSerializer&) {}),
                DlmsExceptionLostDataBlockInCommunication);
   EXPECT_EQ(columns.size(), 3u);
@@ -174,7 +164,7 @@ TEST(SpecialCommandsOnTheSimulator, SelvantoNgCaptureObjectsRoundTripAndRunTheCo
   const std::vector<int32_t> billing = {0, 46, 5};
   const auto& capture_row = sdk::selvanto_ng::find_property_row(333);
   CosemAttributeDescriptor capture_objects = special_cmd::request_descriptor(sdk::selvanto_ng::descriptor_of(333));
-  meter.stack.client->set(capture_objects, [&billing](DlmsSerializer& s) {
+  meter.session->client().set(capture_objects, [&billing](DlmsSerializer& s) {
     sdk::selvanto_ng::serialize_billing_capture_objects(s, DLMS_TYPE_ARRAY, &billing);
   });
   EXPECT_EQ(capture_row.special, sdk::selvanto_ng::SelvantoNgSpecial::kBillingCaptureObjects);
@@ -183,7 +173,7 @@ TEST(SpecialCommandsOnTheSimulator, SelvantoNgCaptureObjectsRoundTripAndRunTheCo
   sdk::selvanto_ng::SelvantoNgDlmsProperties::build_lookup_tables();
   sdk::selvanto_ng::SelvantoNgDlmsProperties property(&sdk::selvanto_ng::SelvantoNgDlmsProperties::find_property(333));
   std::vector<int32_t> read_back;
-  property.read(*meter.stack.client, &read_back);
+  property.read(meter.session->client(), &read_back);
   EXPECT_EQ(read_back, billing);
   EXPECT_TRUE(meter.sim.saw("EVENT get ln=1.0.99.2.0.255 attr=3")) << meter.transcript();
 
@@ -191,7 +181,7 @@ TEST(SpecialCommandsOnTheSimulator, SelvantoNgCaptureObjectsRoundTripAndRunTheCo
   Rows rows;
   sdk::selvanto_ng::SpecialCmdListener listener(&columns, &rows);
   sdk::selvanto_ng::SpecialCommandRunner runner;
-  runner.set_client(meter.stack.client.get());
+  runner.set_client(&meter.session->client());
   runner.run_special_command(0, listener, [](DlmsSerializer&) {});
   ASSERT_EQ(columns.size(), 3u);
   EXPECT_EQ(columns[0], (CaptureObjCtx{45, 23}));

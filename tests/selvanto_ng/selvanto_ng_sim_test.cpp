@@ -2,6 +2,7 @@
 // meter simulator over loopback TCP (wrapper).
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@
 
 using namespace sdk::dlms;
 using namespace tvx::selvanto_ng;
+using dlms_link_test::lls_settings;
 using dlms_link_test::NeverCancelled;
 using dlms_link_test::open_tcp;
+using dlms_link_test::Session;
 using dlms_link_test::SimProcess;
 using dlms_link_test::TempFile;
 using sdk::selvanto_ng::SelvantoNgExceptionReason;
@@ -56,26 +59,14 @@ struct Unit {
   TempFile objects{kObjects};
   SimProcess sim;
   link_layer::PhyHandle phy;
-  DlmsDataListenerSlot listener = std::make_shared<DlmsDataListenerEmpty>();
-  InvocationCounterStore counters;
-  managers::DlmsStack stack;
+  std::optional<Session> session;  // LLS over the wrapper, as the CPU answers it
   std::unique_ptr<SelvantoNgConnection> connection;
 
   Unit() : sim({"--tcp", "--link", "wrapper", "--objects", objects.path()}) {
     if (sim.ready().empty()) return;
     phy = open_tcp(sim.where());
-    DlmsClientSettings settings;
-    settings.set_communication_mode(3);
-    settings.set_authentication_mechanism(1);
-    settings.set_key_format(1);
-    settings.set_lls_password("00000000");
-    settings.set_server_address(17, 1);
-    settings.set_response_timeout(2);
-    managers::ManagerOptions options;
-    options.counters = &counters;
-    options.hdlc.client_address = managers::reading_public_or_management_client;
-    managers::build_dlms_stack(stack, phy, settings, listener, options);
-    connection = std::make_unique<SelvantoNgConnection>(*stack.client);
+    session.emplace(phy, lls_settings(3));
+    connection = std::make_unique<SelvantoNgConnection>(session->client());
     connection->connect();
   }
   ~Unit() {
@@ -151,14 +142,14 @@ TEST(SelvantoNgRunnersOnTheSimulator, ScaledWritesAndTheirRefusals) {
 TEST(SelvantoNgClassesOnTheSimulator, CapturePeriodsAndHolidays) {
   Unit unit;
   ASSERT_TRUE(unit.connection) << unit.transcript();
-  SelvantoNgClass7 profiles(*unit.stack.client);
+  SelvantoNgClass7 profiles(unit.session->client());
   EXPECT_EQ(profiles.get_capture_period_minutes(LoadProfileGroup::six), 14u);  // 899 s
   profiles.set_capture_period_minutes(LoadProfileGroup::six, 15);
   EXPECT_EQ(profiles.get_capture_period_minutes(LoadProfileGroup::six), 15u);
   EXPECT_EQ(reason_of([&] { profiles.set_capture_period_minutes(LoadProfileGroup::six, 0x7FFFFFFF); }),
             SelvantoNgExceptionReason::INVALID_VALUE);
 
-  SelvantoNgClass11 holidays(*unit.stack.client);
+  SelvantoNgClass11 holidays(unit.session->client());
   EXPECT_TRUE(holidays.read_special_days().empty());
   std::vector<HolidayRecord> written;
   for (std::uint8_t position = 0; position < 3; ++position) {
@@ -181,7 +172,7 @@ TEST(SelvantoNgClassesOnTheSimulator, CapturePeriodsAndHolidays) {
 TEST(SelvantoNgClassesOnTheSimulator, TariffCalendar) {
   Unit unit;
   ASSERT_TRUE(unit.connection) << unit.transcript();
-  SelvantoNgClass20 calendar(*unit.stack.client);
+  SelvantoNgClass20 calendar(unit.session->client());
   EXPECT_TRUE(calendar.get_seasons_active().empty());  // refused by the unit
   const TariffNames names = calendar.get_tariff_names();
   EXPECT_EQ(names.calendar, "CALEND");
